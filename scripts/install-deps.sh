@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Checks the Debian packages that building, playing and testing need, and installs the
+# missing ones: directly as root, through sudo where that works without a password,
+# otherwise it prints the one apt-get line to run and stops.
+set -euo pipefail
+
+packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libgtest-dev libgmock-dev tmux)
+if [ "${1:-}" = "--test" ]; then
+    # the fuzz targets are built with clang and its libFuzzer runtime
+    packages+=(clang libclang-rt-14-dev)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+install_line="apt-get install -y ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+    runner=()
+elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+    runner=(sudo -n)
+else
+    echo "Missing packages: ${missing[*]}" >&2
+    echo "Install them with:  sudo apt-get update && sudo $install_line" >&2
+    exit 1
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${runner[@]}" apt-get update -qq
+"${runner[@]}" apt-get install -y -qq "${missing[@]}"

@@ -1,0 +1,107 @@
+#include "career/main_menu.h"
+
+#include "career/game.h"
+#include "career/time.h"
+#include "console/colours.h"
+#include "console/keys.h"
+#include "console/printing.h"
+#include "console/sound.h"
+#include "console/title_bar.h"
+
+namespace {
+
+constexpr float kDeathAge = 50;
+
+constexpr const char* kMenuHeading = "electio";
+constexpr const char* kMenuItems[] = {
+    "          1 - forum",
+    "          2 - eruditio rhetorica",
+    "          3 - eruditio philosophia",
+    "          4 - circenses edere",
+    "          5 - ambitio",
+    "          6 - munus exercere",
+    "          7 - prospectus",
+    "          8 - tres menses otii",
+    "          9 - otium annuum",
+    "          F - VORTANem finire",
+};
+constexpr const char* kAgeLabel = "aetas: ";
+
+constexpr const char* kQuitQuestion = "VORTANem reapse finire ?";
+constexpr const char* kQuitChoices = "(i/n)";
+constexpr const char* kFarewell = "VORTANem finisti...   Ave !";
+
+void drawMainMenu(Game& game) {
+    Console& c = game.console;
+    applyColour(c, 7, 1);
+    clearScreen(c);
+    showTitleBar(c);
+    moveCursor(c, 5, 11);
+    printText(c, kMenuHeading, LineEnd::yes);
+    moveCursor(c, 7, 1);
+    for (const char* item : kMenuItems) printText(c, item, LineEnd::yes);
+    moveCursor(c, 5, 50);
+    printText(c, game.career.fullName, LineEnd::yes);
+    moveCursor(c, 7, 50);
+    printText(c, kAgeLabel);
+    printNumber(c, game.career.age, LineEnd::yes);
+}
+
+} // namespace
+
+Next startCareer(Game& game) {
+    CareerState& career = game.career;
+    career.money = 300000;
+    career.goldPrice = 750;
+    career.silverPrice = 500;
+    career.ivoryPrice = 430;
+    career.age = 15.75f;
+    career.lastOffice = "nullum";
+    quarterTick(game);
+    return {ScreenId::mainMenu};
+}
+
+Next enterMainMenu(Game& game) {
+    if (game.career.age > kDeathAge) return {ScreenId::death};
+    drawMainMenu(game);
+    switch (keyMenuLoop(game.console, {"1", "2", "3", "4", "5", "9", "7", "8", "6", "f"})) {
+    case 0:
+        return {ScreenId::forum};
+    case 1:
+        return {ScreenId::study, static_cast<int>(StudySkill::rhetoric)};
+    case 2:
+        return {ScreenId::study, static_cast<int>(StudySkill::philosophy)};
+    case 3:
+        return {ScreenId::games};
+    case 4:
+        return {ScreenId::elections};
+    case 5:
+        passYear(game);
+        return {ScreenId::mainMenu};
+    case 6:
+        return {ScreenId::statusScreen, 0};
+    case 7:
+        quarterTick(game);
+        return {ScreenId::mainMenu};
+    case 8:
+        return {ScreenId::professions};
+    default:
+        return {ScreenId::quitDialog};
+    }
+}
+
+Next quitDialog(Game& game) {
+    Console& c = game.console;
+    beep(c, game.sound);
+    applyColour(c, 7, 0);
+    clearScreen(c);
+    moveCursor(c, 5, 7);
+    printText(c, kQuitQuestion, LineEnd::yes);
+    moveCursor(c, 6, 7);
+    printText(c, kQuitChoices, LineEnd::yes);
+    if (keyMenuLoop(c, {"i", "n"}) == 1) return {ScreenId::mainMenu};
+    clearScreen(c);
+    moveCursor(c, 1, 1);
+    printText(c, kFarewell, LineEnd::yes);
+    return endProgram(0);
+}

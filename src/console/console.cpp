@@ -1,0 +1,5 @@
+#include "console/console.h"
+
+void presentScreen(Console& console) {
+    console.device.present(console.screen);
+}

@@ -1,0 +1,8 @@
+#include "console/pauses.h"
+
+#include "console/console.h"
+
+void countPause(Console& console, int steps) {
+    presentScreen(console);
+    if (steps > 0) console.device.sleepMicros(steps * kCountPauseStepMicros);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Counted pauses: the game's short waits between messages.
+
+#include <cstdint>
+
+struct Console;
+
+// One step of countPause: the longest pause of the game, 12000 steps, lasts about 3 s.
+inline constexpr std::int64_t kCountPauseStepMicros = 250;
+
+// Waits n steps. Keys typed meanwhile stay queued for the next read.
+void countPause(Console& console, int steps);

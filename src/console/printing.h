@@ -1,0 +1,16 @@
+#pragma once
+// Drawing on the screen model: clearing, the cursor, texts and numbers by the printing rules.
+
+#include <string_view>
+
+struct Console;
+
+enum class LineEnd { no, yes };
+
+void clearScreen(Console& console);
+void moveCursor(Console& console, int row, int column);
+// Texts are code page 437 bytes: one byte, one cell.
+void printText(Console& console, std::string_view text, LineEnd lineEnd = LineEnd::no);
+void printNumber(Console& console, float value, LineEnd lineEnd = LineEnd::no);
+// Column 1 of the next row; from row 24 or 25 rows 1 to 24 scroll up instead.
+void newLine(Console& console);

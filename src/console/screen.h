@@ -1,0 +1,35 @@
+#pragma once
+// The 25 x 80 text screen model: code page 437 cells with colour attributes and a cursor.
+// The game draws only here; a platform device presents it.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+inline constexpr int kScreenRows = 25;
+inline constexpr int kScreenColumns = 80;
+
+struct Cell {
+    std::uint8_t character = ' '; // code page 437
+    std::uint8_t foreground = 7;  // 0-15
+    std::uint8_t background = 0;  // 0-7
+    bool blink = false;
+
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+struct Screen {
+    std::array<Cell, kScreenRows * kScreenColumns> cells{};
+    // 1-based. A column of 81 means the row is full and the next character wraps first.
+    int cursorRow = 1;
+    int cursorColumn = 1;
+    // The cursor is shown only while a line is typed.
+    bool cursorVisible = false;
+    // Bumped on every change, so a device can tell cheaply whether anything is new.
+    std::uint64_t revision = 0;
+
+    Cell& at(int row, int column) { return cells[(row - 1) * kScreenColumns + (column - 1)]; }
+    const Cell& at(int row, int column) const {
+        return cells[(row - 1) * kScreenColumns + (column - 1)];
+    }
+};

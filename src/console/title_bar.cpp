@@ -1,0 +1,16 @@
+#include "console/title_bar.h"
+
+#include "console/colours.h"
+#include "console/printing.h"
+
+namespace {
+constexpr const char* kTitleBar =
+    "                                 *** VORTAN ***                                 ";
+}
+
+void showTitleBar(Console& console) {
+    moveCursor(console, 1, 1);
+    applyColour(console, 1, 7);
+    printText(console, kTitleBar, LineEnd::yes);
+    applyColour(console, 7, 1);
+}

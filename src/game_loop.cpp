@@ -1,0 +1,60 @@
+#include "game_loop.h"
+
+#include <array>
+
+#include "career/game.h"
+#include "career/main_menu.h"
+#include "console/display_test.h"
+
+namespace {
+
+using ScreenFunction = Next (*)(Game&, int argument);
+
+// Screens whose activity is not built yet go back to the main menu.
+Next notBuiltYet(Game&, int) {
+    return {ScreenId::mainMenu};
+}
+// Until the closing sequences exist, the career's ends just end the program.
+Next endsWithoutSequence(Game&, int) {
+    return endProgram(0);
+}
+// Until the intro and the examination exist, the program starts the career at once.
+Next straightToCareer(Game& g, int) {
+    testDisplay(g.console);
+    return {ScreenId::startCareer};
+}
+
+constexpr std::array<ScreenFunction, kScreenCount> kScreens = [] {
+    std::array<ScreenFunction, kScreenCount> table{};
+    auto set = [&table](ScreenId id, ScreenFunction f) { table[static_cast<int>(id)] = f; };
+    set(ScreenId::intro, straightToCareer);
+    set(ScreenId::examination, straightToCareer);
+    set(ScreenId::startCareer, [](Game& g, int) { return startCareer(g); });
+    set(ScreenId::mainMenu, [](Game& g, int) { return enterMainMenu(g); });
+    set(ScreenId::quitDialog, [](Game& g, int) { return quitDialog(g); });
+    set(ScreenId::forum, notBuiltYet);
+    set(ScreenId::study, notBuiltYet);
+    set(ScreenId::games, notBuiltYet);
+    set(ScreenId::elections, notBuiltYet);
+    set(ScreenId::professions, notBuiltYet);
+    set(ScreenId::statusScreen, notBuiltYet);
+    set(ScreenId::saveGame, notBuiltYet);
+    set(ScreenId::loadGame, notBuiltYet);
+    set(ScreenId::aboutPages, notBuiltYet);
+    set(ScreenId::death, endsWithoutSequence);
+    set(ScreenId::victory, endsWithoutSequence);
+    set(ScreenId::endProgram, nullptr);
+    return table;
+}();
+
+} // namespace
+
+int runGame(Game& game, Next next) {
+    try {
+        while (next.screen != ScreenId::endProgram)
+            next = kScreens[static_cast<int>(next.screen)](game, next.argument);
+    } catch (const ProgramInterrupted& interrupted) {
+        return interrupted.status;
+    }
+    return next.argument;
+}

@@ -1,0 +1,53 @@
+// The program's entry: reads the flags, opens the terminal and runs the game's screens.
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "career/game.h"
+#include "game_loop.h"
+#include "platform/command_line.h"
+#include "platform/terminal_device.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+bool noColorRequested() {
+    const char* value = std::getenv("NO_COLOR");
+    return value != nullptr && *value != '\0';
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (line.error) {
+        std::fprintf(stderr, "vortan: %s\nTry 'vortan --help' for more information.\n",
+                     line.error->c_str());
+        return kUsageError;
+    }
+    if (line.help) {
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
+    }
+    if (line.version) {
+        std::printf("vortan %s\n", VORTAN_VERSION);
+        return 0;
+    }
+    if (!isatty(STDIN_FILENO)) {
+        std::fputs("vortan: standard input is not a terminal; VORTAN is played in a terminal.\n",
+                   stderr);
+        return kUsageError;
+    }
+    try {
+        TerminalDevice terminal(TerminalOptions{line.monochrome || noColorRequested()});
+        Game game(terminal);
+        const int status = runGame(game, {ScreenId::intro});
+        terminal.close(game.console.screen);
+        return status;
+    } catch (const TerminalUnusable& unusable) {
+        std::fprintf(stderr, "vortan: %s\n", unusable.what());
+        return kUsageError;
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The program's flags.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    bool monochrome = false;
+    std::optional<std::string> error; // set for a flag the program does not know
+};
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// The text of --help.
+std::string usageText();

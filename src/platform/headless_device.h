@@ -1,0 +1,64 @@
+#pragma once
+// The device for tests: a virtual clock that every wait advances at once, scripted keys
+// and dice, and full read access to what was shown.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "console/device.h"
+#include "console/screen.h"
+
+// Thrown when the game waits for a key and the script has none left: a test never hangs.
+struct HeadlessOutOfKeys : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class HeadlessDevice : public Device {
+  public:
+    // Keys that are waiting now, in order. Each character of text is one key.
+    void typeText(std::string_view text);
+    void typeKey(std::string key);
+    // A key that arrives at the given time on the virtual clock.
+    void typeKeyAt(std::int64_t micros, std::string key);
+    // Results of the next drawDie calls, in order; once they run out, the generator draws.
+    void rigDice(std::initializer_list<int> results);
+    // Called when the game waits for a key and none is scripted; it may add keys.
+    std::function<void()> whenOutOfKeys;
+
+    std::uint16_t equipment = 0x20; // an 80-column colour display
+    int bells = 0;
+    int presents = 0;
+    std::size_t keysLeft() const { return keys_.size(); }
+    std::size_t diceLeft() const { return dice_.size(); }
+
+    void present(const Screen& screen) override;
+    std::string readKey(std::int64_t timeoutMicros) override;
+    bool awaitNewKey(std::int64_t timeoutMicros) override;
+    std::int64_t nowMicros() override { return now_; }
+    void sleepMicros(std::int64_t micros) override;
+    std::uint64_t timeOfDaySeed() override { return static_cast<std::uint64_t>(now_); }
+    void ringBell() override { ++bells; }
+    std::uint16_t equipmentWord() override { return equipment; }
+    std::optional<int> riggedDie(int sides) override;
+
+  private:
+    struct ScriptedKey {
+        std::int64_t due;
+        std::string key;
+    };
+    bool refill();
+
+    std::int64_t now_ = 0;
+    std::deque<ScriptedKey> keys_;
+    std::deque<int> dice_;
+    std::uint64_t lastRevision_ = ~0ull;
+};
+
+// The text of one row (80 characters, UTF-8 glyphs) and the whole screen as 25 such lines,
+// each ended by a line feed: the form of the golden-screen fixtures.
+std::string rowText(const Screen& screen, int row);
+std::string screenText(const Screen& screen);
