@@ -1,8 +1,19 @@
 #pragma once
 // A whole game on the headless device: scripted keys and dice, a virtual clock.
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "career/game.h"
 #include "platform/headless_device.h"
+
+// The text of a golden screen fixture in tests/golden/ (empty when the file is missing, so
+// the comparison fails and shows the screen that was drawn).
+inline std::string goldenScreen(const std::string& fileName) {
+    std::ifstream in(std::string(VORTAN_GOLDEN_DIR) + "/" + fileName, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 struct TestGame {
     HeadlessDevice device;
@@ -11,4 +22,5 @@ struct TestGame {
     Console& console() { return game.console; }
     const Screen& screen() const { return game.console.screen; }
     std::string row(int r) const { return rowText(game.console.screen, r); }
+    std::string text() const { return screenText(game.console.screen); }
 };
