@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "activities/education.h"
+#include "activities/market.h"
+#include "activities/professions.h"
 #include "career/game.h"
 #include "career/main_menu.h"
 #include "console/display_test.h"
@@ -32,11 +35,12 @@ constexpr std::array<ScreenFunction, kScreenCount> kScreens = [] {
     set(ScreenId::startCareer, [](Game& g, int) { return startCareer(g); });
     set(ScreenId::mainMenu, [](Game& g, int) { return enterMainMenu(g); });
     set(ScreenId::quitDialog, [](Game& g, int) { return quitDialog(g); });
-    set(ScreenId::forum, notBuiltYet);
-    set(ScreenId::study, notBuiltYet);
+    set(ScreenId::forum, [](Game& g, int) { return enterForum(g); });
+    set(ScreenId::study,
+        [](Game& g, int skill) { return offerStudy(g, static_cast<StudySkill>(skill)); });
     set(ScreenId::games, notBuiltYet);
     set(ScreenId::elections, notBuiltYet);
-    set(ScreenId::professions, notBuiltYet);
+    set(ScreenId::professions, [](Game& g, int) { return chooseProfession(g); });
     set(ScreenId::statusScreen, notBuiltYet);
     set(ScreenId::saveGame, notBuiltYet);
     set(ScreenId::loadGame, notBuiltYet);

@@ -1,0 +1,59 @@
+#include "activities/education.h"
+
+#include "activities/not_possible.h"
+#include "career/game.h"
+#include "career/time.h"
+#include "console/colours.h"
+#include "console/keys.h"
+#include "console/pauses.h"
+#include "console/printing.h"
+
+namespace {
+
+constexpr float kYearCost = 20000;
+constexpr float kYearGain = 5;
+// Study never makes a skill whole: a sum of 100 or more is held just below it.
+constexpr float kSkillCeiling = 99.999f;
+constexpr float kCeilingTest = 100;
+
+struct StudyOffer {
+    float CareerState::*skill;
+    const char* firstLine;
+    const char* secondLine;
+};
+
+// Indexed by StudySkill.
+constexpr StudyOffer kOffers[] = {
+    {&CareerState::rhetoric, "eruditio rhetorica unum", "annum durat. visne erudiri ? "},
+    {&CareerState::philosophy, "eruditio philosophia unum", "annum durat. visne erudiri ?"},
+};
+constexpr const char* kChoices = "(i/n)";
+
+} // namespace
+
+Next offerStudy(Game& game, StudySkill which) {
+    Console& c = game.console;
+    CareerState& career = game.career;
+    const StudyOffer& offer = kOffers[static_cast<int>(which)];
+    moveCursor(c, 15, 45);
+    if (career.money < kYearCost) {
+        showNotPossible(game);
+        countPause(c, 2000);
+        return {ScreenId::mainMenu};
+    }
+    applyColour(c, 20, 1);
+    printText(c, offer.firstLine, LineEnd::yes);
+    moveCursor(c, 16, 45);
+    printText(c, offer.secondLine, LineEnd::yes);
+    moveCursor(c, 17, 45);
+    printText(c, kChoices, LineEnd::yes);
+    applyColour(c, 7, 1);
+    if (keyMenuLoop(c, {"i", "n"}) == 1) return {ScreenId::mainMenu};
+
+    float& skill = career.*offer.skill;
+    skill = skill + kYearGain;
+    if (skill >= kCeilingTest) skill = kSkillCeiling;
+    career.money = career.money - kYearCost;
+    passYear(game);
+    return {ScreenId::mainMenu};
+}
