@@ -3,8 +3,11 @@
 #include <array>
 
 #include "activities/education.h"
+#include "activities/elections.h"
+#include "activities/games.h"
 #include "activities/market.h"
 #include "activities/professions.h"
+#include "career/endings.h"
 #include "career/game.h"
 #include "career/main_menu.h"
 #include "console/display_test.h"
@@ -16,10 +19,6 @@ using ScreenFunction = Next (*)(Game&, int argument);
 // Screens whose activity is not built yet go back to the main menu.
 Next notBuiltYet(Game&, int) {
     return {ScreenId::mainMenu};
-}
-// Until the closing sequences exist, the career's ends just end the program.
-Next endsWithoutSequence(Game&, int) {
-    return endProgram(0);
 }
 // Until the intro and the examination exist, the program starts the career at once.
 Next straightToCareer(Game& g, int) {
@@ -38,15 +37,15 @@ constexpr std::array<ScreenFunction, kScreenCount> kScreens = [] {
     set(ScreenId::forum, [](Game& g, int) { return enterForum(g); });
     set(ScreenId::study,
         [](Game& g, int skill) { return offerStudy(g, static_cast<StudySkill>(skill)); });
-    set(ScreenId::games, notBuiltYet);
-    set(ScreenId::elections, notBuiltYet);
+    set(ScreenId::games, [](Game& g, int) { return enterGames(g); });
+    set(ScreenId::elections, [](Game& g, int) { return enterElections(g); });
     set(ScreenId::professions, [](Game& g, int) { return chooseProfession(g); });
     set(ScreenId::statusScreen, notBuiltYet);
     set(ScreenId::saveGame, notBuiltYet);
     set(ScreenId::loadGame, notBuiltYet);
     set(ScreenId::aboutPages, notBuiltYet);
-    set(ScreenId::death, endsWithoutSequence);
-    set(ScreenId::victory, endsWithoutSequence);
+    set(ScreenId::death, [](Game& g, int) { return showDeath(g); });
+    set(ScreenId::victory, [](Game& g, int) { return showVictory(g); });
     set(ScreenId::endProgram, nullptr);
     return table;
 }();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "career/career_state.h"
+#include "career/games_order.h"
 #include "console/console.h"
 #include "console/sound.h"
 
@@ -13,6 +14,7 @@ struct Game {
 
     Console console;
     CareerState career;
+    GamesOrder gamesOrder;
     Sound sound;
     std::uint64_t randomState = 0x9E3779B97F4A7C15u; // what the previous draw left
     bool graphicsFailed = false;
