@@ -1,0 +1,60 @@
+# Helpers for the end-to-end tests: the real binary in a tmux terminal of 80 x 25.
+# Source it, then: start_game "$binary" [args...]; wait_for TEXT; send KEYS; row N; finish.
+
+e2e_dir=$(mktemp -d)
+e2e_socket="vortan-e2e-$$-$RANDOM"
+trap 'tmux -L "$e2e_socket" kill-server 2>/dev/null || true; rm -rf "$e2e_dir"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- screen ---" >&2
+    tmux -L "$e2e_socket" capture-pane -p -t game 2>/dev/null >&2 || true
+    exit 1
+}
+
+# Starts the game in a fresh tmux server (with TERM set to E2E_TERM when that is given); a wrapper keeps the terminal settings before and
+# after and the exit status in files, then idles so the screen can still be read.
+start_game() {
+    local binary
+    binary=$(realpath "$1")
+    shift
+    cat >"$e2e_dir/run.sh" <<SCRIPT
+cd "$e2e_dir"
+stty -g >"$e2e_dir/stty-before"
+${E2E_TERM:+TERM=$E2E_TERM} "$binary" $* 2>"$e2e_dir/stderr"
+echo \$? >"$e2e_dir/status"
+stty -g >"$e2e_dir/stty-after"
+exec sleep 120
+SCRIPT
+    printf 'set -g default-terminal screen-256color\nset -g status off\n' \
+        >"$e2e_dir/tmux.conf"
+    tmux -L "$e2e_socket" -f "$e2e_dir/tmux.conf" new-session -d -s game -x 80 -y 25 \
+        -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 "sh $e2e_dir/run.sh"
+}
+
+screen_text() { tmux -L "$e2e_socket" capture-pane -p -t game; }
+
+# Waits up to 20 s for the text to appear on the screen.
+wait_for() {
+    local i
+    for ((i = 0; i < 200; i++)); do
+        screen_text | grep -qF -- "$1" && return 0
+        sleep 0.1
+    done
+    fail "'$1' did not appear"
+}
+
+send() { tmux -L "$e2e_socket" send-keys -t game "$@"; }
+
+# Row N (1-based) of the screen.
+row() { screen_text | sed -n "${1}p"; }
+
+# Waits up to 20 s for the game to end and prints its exit status.
+wait_for_exit() {
+    local i
+    for ((i = 0; i < 200; i++)); do
+        [ -s "$e2e_dir/stty-after" ] && { cat "$e2e_dir/status"; return 0; }
+        sleep 0.1
+    done
+    fail "the game did not end"
+}

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The first main menu on a real terminal, then quitting: the farewell line stays at the top,
+# the exit status is 0 and the terminal's settings are as they were.
+set -euo pipefail
+source "$(dirname "$0")/harness.bash"
+# ncurses keeps some memory until the process ends; leaks are checked by the unit tests.
+export ASAN_OPTIONS=detect_leaks=0
+
+start_game "$1"
+wait_for "aetas:  16"
+[[ "$(row 5)" == "          electio"* ]] || fail "row 5: $(row 5)"
+[[ "$(row 1)" == *"*** VORTAN ***"* ]] || fail "no title bar"
+send F
+send 8
+wait_for "aetas:  16.25"
+send f
+wait_for "VORTANem reapse finire ?"
+send I
+send i
+status=$(wait_for_exit)
+[ "$status" = 0 ] || fail "exit status $status"
+[ "$(row 1)" = "VORTANem finisti...   Ave !" ] || fail "row 1 after the end: '$(row 1)'"
+cmp -s "$e2e_dir/stty-before" "$e2e_dir/stty-after" || fail "terminal settings changed"
+[ ! -s "$e2e_dir/stderr" ] || fail "stderr: $(cat "$e2e_dir/stderr")"
+echo "menu and quit: ok"

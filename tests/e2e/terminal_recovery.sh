@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The terminal around the game: too small a window, resizing back, and SIGTERM restoring the
+# terminal's settings.
+set -euo pipefail
+source "$(dirname "$0")/harness.bash"
+export ASAN_OPTIONS=detect_leaks=0
+
+start_game "$1"
+wait_for "aetas:  16"
+tmux -L "$e2e_socket" resize-window -t game -x 70 -y 20
+wait_for "at least 80 x 25"
+screen_text | grep -q "electio" && fail "the menu is drawn into a window too small for it"
+tmux -L "$e2e_socket" resize-window -t game -x 80 -y 25
+wait_for "aetas:  16"
+[[ "$(row 5)" == "          electio"* ]] || fail "menu not redrawn: $(row 5)"
+
+shell=$(tmux -L "$e2e_socket" list-panes -t game -F '#{pane_pid}')
+pid=$(pgrep -P "$shell" | head -n 1)
+[ -n "$pid" ] || fail "no game process"
+kill -TERM "$pid"
+status=$(wait_for_exit)
+[ "$status" = 143 ] || fail "SIGTERM gave status $status"
+cmp -s "$e2e_dir/stty-before" "$e2e_dir/stty-after" || fail "terminal settings not restored"
+echo "terminal recovery: ok"
