@@ -1,0 +1,27 @@
+// Headless: 10,000 rounds of the main menu drawn and "8" pressed (a quarter tick with its
+// price drift), on the virtual clock. Prints the time per round.
+
+#include <chrono>
+#include <cstdio>
+
+#include "career/game.h"
+#include "career/main_menu.h"
+#include "platform/headless_device.h"
+
+int main() {
+    constexpr int kRounds = 10'000;
+    HeadlessDevice device;
+    Game game(device);
+    startCareer(game);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRounds; ++i) {
+        game.career.age = 16; // stay clear of the age limit
+        device.typeText("8");
+        enterMainMenu(game);
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%d menu draws with quarter ticks: %.3f s in all, %.2f us each (gold %.0f)\n",
+                kRounds, seconds, seconds / kRounds * 1e6, game.career.goldPrice);
+    return 0;
+}
