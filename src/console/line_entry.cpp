@@ -1,39 +1,83 @@
 #include "console/line_entry.h"
 
-#include <cstdlib>
-
 #include "console/console.h"
-#include "console/keys.h"
+#include "console/line_editor.h"
+#include "console/line_entry_echo.h"
+#include "console/number_rules.h"
 #include "console/printing.h"
+#include "console/sound.h"
+#include "console/text_rules.h"
 
-// A plain first version: echo, Backspace and Enter only, no refusals yet.
 namespace {
-std::string readPlainLine(Console& console, std::string_view prompt) {
-    printText(console, prompt);
-    printText(console, "? ");
-    std::string line;
-    for (;;) {
-        presentScreen(console);
-        const std::string k = console.device.readKey(-1);
-        if (k.size() != 1) continue;
-        if (k[0] == key::kEnter) break;
-        if (k[0] == key::kBackspace) {
-            if (!line.empty()) line.pop_back();
-            continue;
-        }
-        if (static_cast<unsigned char>(k[0]) < 32) continue;
-        line += k;
-        printText(console, k);
+
+constexpr std::string_view kQuestionMark = "? ";
+constexpr std::string_view kInterrupted = "*Unterbrochen*";
+// The usual exit status of a program stopped by an interrupt.
+constexpr int kInterruptStatus = 130;
+
+// The cursor shows the edit position for as long as an entry lasts, however it ends.
+struct CursorShown {
+    explicit CursorShown(Console& c) : console(c) { setCursor(true); }
+    ~CursorShown() { setCursor(false); }
+    CursorShown(const CursorShown&) = delete;
+    CursorShown& operator=(const CursorShown&) = delete;
+
+    void setCursor(bool visible) {
+        console.screen.cursorVisible = visible;
+        ++console.screen.revision;
     }
-    newLine(console);
-    return line;
+    Console& console;
+};
+
+std::string readLine(Console& console, Sound& sound) {
+    LineEditor editor;
+    LineEcho echo = beginEcho(console);
+    for (;;) {
+        showLine(console, echo, editor);
+        presentScreen(console);
+        switch (applyKey(editor, console.device.readKey(-1))) {
+        case KeyEffect::enter:
+            endEcho(console, echo, editor);
+            return editor.line;
+        case KeyEffect::bell:
+            beep(console, sound);
+            break;
+        case KeyEffect::interrupt:
+            printText(console, kInterrupted);
+            presentScreen(console);
+            throw ProgramInterrupted{kInterruptStatus};
+        case KeyEffect::edited:
+        case KeyEffect::ignored:
+            break;
+        }
+    }
 }
+
+// Asks until a line converts; a refused line is answered below it and asked for again.
+template <class Convert>
+auto enterLine(Console& console, Sound& sound, std::string_view prompt, Convert convert) {
+    CursorShown shown(console);
+    for (;;) {
+        printText(console, prompt);
+        printText(console, kQuestionMark);
+        auto converted = convert(readLine(console, sound));
+        if (converted.refusal == Refusal::none) return converted;
+        newLine(console);
+        if (const std::string_view reason = reasonMessage(converted.refusal); !reason.empty()) {
+            printText(console, reason);
+            newLine(console);
+        }
+        printText(console, kCorrectTheEntry);
+        newLine(console);
+    }
+}
+
 } // namespace
 
-std::string enterLineText(Console& console, Sound&, std::string_view prompt) {
-    return readPlainLine(console, prompt);
+std::string enterLineText(Console& console, Sound& sound, std::string_view prompt) {
+    return enterLine(console, sound, prompt, convertTextLine).text;
 }
 
-float enterLineNumber(Console& console, Sound&, std::string_view prompt) {
-    return std::strtof(readPlainLine(console, prompt).c_str(), nullptr);
+float enterLineNumber(Console& console, Sound& sound, std::string_view prompt) {
+    return enterLine(console, sound, prompt, convertNumberLine).value;
 }
