@@ -12,7 +12,7 @@ fail() {
     exit 1
 }
 
-# Starts the game in a fresh tmux server (with TERM set to E2E_TERM when that is given); a wrapper keeps the terminal settings before and
+# Starts the game in a fresh tmux server (with TERM set to E2E_TERM and the variables of E2E_ENV when they are given); a wrapper keeps the terminal settings before and
 # after and the exit status in files, then idles so the screen can still be read.
 start_game() {
     local binary
@@ -21,7 +21,7 @@ start_game() {
     cat >"$e2e_dir/run.sh" <<SCRIPT
 cd "$e2e_dir"
 stty -g >"$e2e_dir/stty-before"
-${E2E_TERM:+TERM=$E2E_TERM} "$binary" $* 2>"$e2e_dir/stderr"
+env ${E2E_TERM:+TERM=$E2E_TERM} ${E2E_ENV:-} "$binary" $* 2>"$e2e_dir/stderr"
 echo \$? >"$e2e_dir/status"
 stty -g >"$e2e_dir/stty-after"
 exec sleep 120
