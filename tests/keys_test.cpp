@@ -120,4 +120,18 @@ TEST(TerminalKeys, Latin1LocaleMapsBytesToCp437) {
     EXPECT_EQ(decoder.decode("\xe4\xdf"), (std::vector<std::string>{"\x84", "\xe1"}));
 }
 
+TEST(TerminalKeys, TellsASequenceCutOffInTheMiddle) {
+    EXPECT_TRUE(endsInsideEscape("\x1b"));
+    EXPECT_TRUE(endsInsideEscape("ab\x1b["));
+    EXPECT_TRUE(endsInsideEscape("\x1b[1;5"));
+    EXPECT_TRUE(endsInsideEscape("\x1bO"));
+    EXPECT_TRUE(endsInsideEscape("\x1b[["));
+    EXPECT_FALSE(endsInsideEscape("\x1b[[A"));
+    EXPECT_FALSE(endsInsideEscape("\x1b[A"));
+    EXPECT_FALSE(endsInsideEscape("\x1b[1;5D"));
+    EXPECT_FALSE(endsInsideEscape("\x1bOP"));
+    EXPECT_FALSE(endsInsideEscape("\x1b"
+                                  "c"));
+    EXPECT_FALSE(endsInsideEscape("plain"));
+}
 } // namespace

@@ -202,3 +202,17 @@ std::vector<std::string> KeyDecoder::decode(std::string_view bytes) const {
     }
     return keys;
 }
+
+bool endsInsideEscape(std::string_view bytes) {
+    const std::size_t escape = bytes.rfind(kEsc);
+    if (escape == std::string_view::npos) return false;
+    const std::string_view rest = bytes.substr(escape + 1);
+    if (rest.empty()) return true;
+    if (rest[0] != '[' && rest[0] != 'O') return false;
+    // a sequence is complete once its final byte (0x40 to 0x7E) has come
+    for (std::size_t i = 1; i < rest.size(); ++i) {
+        const auto c = static_cast<unsigned char>(rest[i]);
+        if (c >= 0x40 && c <= 0x7E && !(rest[0] == '[' && i == 1 && c == '[')) return false;
+    }
+    return true;
+}

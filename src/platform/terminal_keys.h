@@ -12,3 +12,7 @@ struct KeyDecoder {
     // decodes one read's bytes on their own; a lone Escape is Escape at once.
     std::vector<std::string> decode(std::string_view bytes) const;
 };
+
+// True when the bytes end in the middle of an escape sequence (a lone Escape included): a
+// terminal reached over a slow line may send the rest a moment later.
+bool endsInsideEscape(std::string_view bytes);
