@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "career/game.h"
 #include "platform/headless_device.h"
@@ -14,6 +15,16 @@ inline std::string goldenScreen(const std::string& fileName) {
     std::ifstream in(std::string(VORTAN_GOLDEN_DIR) + "/" + fileName, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// A headless device that keeps a copy of every new screen it was shown, for what a screen
+// draws and wipes again before the test gets to look.
+struct RecordingDevice : HeadlessDevice {
+    std::vector<Screen> shown;
+    void present(const Screen& screen) override {
+        if (shown.empty() || shown.back().revision != screen.revision) shown.push_back(screen);
+        HeadlessDevice::present(screen);
+    }
+};
 
 struct TestGame {
     HeadlessDevice device;
