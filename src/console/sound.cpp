@@ -1,27 +1,78 @@
 #include "console/sound.h"
 
+#include <cmath>
+#include <stdexcept>
+
 #include "console/console.h"
 
-// A silent first version: the bell rings, tunes and tones take no time yet.
+namespace {
 
-void beep(Console& console, Sound& /*sound*/) {
-    presentScreen(console);
-    console.device.ringBell();
+// One clock tick of 1/18.2 s in units of 2.5 ms.
+constexpr float kUnitsPerTick = 22.0f;
+
+// Sleeps on the device's clock until the condition holds; the device keeps the screen alive.
+template <typename Condition> void waitFor(Console& console, ToneOutput& output, Condition done) {
+    while (!done()) console.device.sleepMicros(output.recheckMicros());
 }
 
-void playMusic(Console& console, Sound&, std::string_view) {
-    presentScreen(console);
+void queueTone(Console& console, ToneOutput& output, Tone tone) {
+    if (tone.units <= 0) return;
+    waitFor(console, output, [&] { return output.tryQueue(tone); });
 }
 
-void playTone(Console& console, Sound&, int, float) {
-    presentScreen(console);
+// A tune that breaks the notation is a fault of the program: loud where it is built for
+// finding faults, and the rest of the tune left out where it is played.
+void reportMusicFault([[maybe_unused]] const std::string& fault) {
+#ifndef NDEBUG
+    throw std::logic_error(fault);
+#endif
 }
 
-void sirenSweep(Console& console, Sound&, int, int, int) {
-    presentScreen(console);
+} // namespace
+
+ToneOutput& toneOutput(Console& console, Sound& sound) {
+    if (sound.output != nullptr) return *sound.output;
+    if (!sound.onDeviceClock) sound.onDeviceClock.emplace(console.device);
+    return *sound.onDeviceClock;
 }
 
-void sleepOrKey(Console& console, Sound&, float seconds) {
+const std::vector<SoundedTone>& soundedTones(const Sound& sound) {
+    static const std::vector<SoundedTone> none;
+    return sound.onDeviceClock ? sound.onDeviceClock->sounded() : none;
+}
+
+void beep(Console& console, Sound& sound) {
     presentScreen(console);
-    console.device.awaitNewKey(static_cast<std::int64_t>(seconds * 1e6f));
+    ToneOutput& output = toneOutput(console, sound);
+    waitFor(console, output, [&] { return output.unfinished() == 0; });
+    if (!output.queueBell()) console.device.ringBell();
+}
+
+void playMusic(Console& console, Sound& sound, std::string_view tune) {
+    presentScreen(console);
+    const MusicReading reading = readMusicString(tune, sound.music);
+    if (!reading.fault.empty()) reportMusicFault(reading.fault);
+    ToneOutput& output = toneOutput(console, sound);
+    for (const Tone& tone : reading.tones) queueTone(console, output, tone);
+    if (sound.music.mode == MusicMode::foreground)
+        waitFor(console, output, [&] { return output.waiting() == 0; });
+}
+
+void playTone(Console& console, Sound& sound, int hertz, float ticks) {
+    presentScreen(console);
+    ToneOutput& output = toneOutput(console, sound);
+    if (sound.music.mode == MusicMode::foreground)
+        waitFor(console, output, [&] { return output.waiting() == 0; });
+    const float units = ticks * kUnitsPerTick;
+    queueTone(console, output, {std::max(0, hertz), static_cast<int>(std::lround(units))});
+}
+
+void sirenSweep(Console& console, Sound& sound, int startHz, int endHz, int k) {
+    for (int f = startHz; f >= endHz; f -= 10)
+        playTone(console, sound, f, static_cast<float>(k) / static_cast<float>(f));
+}
+
+void sleepOrKey(Console& console, Sound& /*sound*/, float seconds) {
+    presentScreen(console);
+    console.device.awaitNewKey(static_cast<std::int64_t>(std::lround(seconds * 1e6f)));
 }

@@ -1,12 +1,22 @@
 #pragma once
 // The game's one-voice sound: tunes in the music notation, tones, the siren and the bell.
 
+#include <optional>
 #include <string_view>
+
+#include "console/music_string.h"
+#include "console/tone_output_clock.h"
 
 struct Console;
 
 // The state of the sound for the whole run.
-struct Sound {};
+struct Sound {
+    MusicState music;
+    // The generator the program opened (the sound card, or a silent one); without one the
+    // tones run on the console device's clock.
+    ToneOutput* output = nullptr;
+    std::optional<ClockToneOutput> onDeviceClock;
+};
 
 // Waits until nothing is sounding or queued, then rings the bell once.
 void beep(Console& console, Sound& sound);
@@ -18,6 +28,11 @@ void playTone(Console& console, Sound& sound, int hertz, float ticks);
 void sirenSweep(Console& console, Sound& sound, int startHz, int endHz, int k);
 // Waits the given seconds or until a key is typed meanwhile; the key stays to be read.
 void sleepOrKey(Console& console, Sound& sound, float seconds);
+
+// The generator in use: the one the program opened, else the console device's clock.
+ToneOutput& toneOutput(Console& console, Sound& sound);
+// Every entry that sounded on the device's clock, with its start; empty with a generator.
+const std::vector<SoundedTone>& soundedTones(const Sound& sound);
 
 // The game's tunes.
 namespace tune {

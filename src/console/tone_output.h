@@ -1,0 +1,25 @@
+#pragma once
+// The seam between the sound and the tone generator that drains the queue: the sound card,
+// a silent generator on the real clock, or the device's own clock for tests.
+
+#include <cstdint>
+
+#include "console/tone_queue.h"
+
+struct ToneOutput {
+    virtual ~ToneOutput() = default;
+
+    // Appends an entry when the queue has room; false when it is full.
+    virtual bool tryQueue(Tone tone) = 0;
+    // Entries not yet finished (the sounding one included), and entries not yet begun.
+    virtual int unfinished() = 0;
+    virtual int waiting() = 0;
+    // How long a producer that waits for the queue to move should sleep before it looks again.
+    virtual std::int64_t recheckMicros() = 0;
+    // Rings the bell as a short tone of the generator; false when nothing would be heard, so
+    // the terminal's bell rings instead.
+    virtual bool queueBell() = 0;
+};
+
+// The bell on the generator: a short high tone.
+inline constexpr Tone kBellTone{880, 40};
