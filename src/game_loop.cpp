@@ -11,15 +11,15 @@
 #include "career/game.h"
 #include "career/main_menu.h"
 #include "console/display_test.h"
+#include "records/about.h"
+#include "records/load_dialog.h"
+#include "records/save_dialog.h"
+#include "records/status_screen.h"
 
 namespace {
 
 using ScreenFunction = Next (*)(Game&, int argument);
 
-// Screens whose activity is not built yet go back to the main menu.
-Next notBuiltYet(Game&, int) {
-    return {ScreenId::mainMenu};
-}
 // Until the intro and the examination exist, the program starts the career at once.
 Next straightToCareer(Game& g, int) {
     testDisplay(g.console);
@@ -40,10 +40,11 @@ constexpr std::array<ScreenFunction, kScreenCount> kScreens = [] {
     set(ScreenId::games, [](Game& g, int) { return enterGames(g); });
     set(ScreenId::elections, [](Game& g, int) { return enterElections(g); });
     set(ScreenId::professions, [](Game& g, int) { return chooseProfession(g); });
-    set(ScreenId::statusScreen, notBuiltYet);
-    set(ScreenId::saveGame, notBuiltYet);
-    set(ScreenId::loadGame, notBuiltYet);
-    set(ScreenId::aboutPages, notBuiltYet);
+    set(ScreenId::statusScreen,
+        [](Game& g, int setColourFirst) { return showStatusScreen(g, setColourFirst == 1); });
+    set(ScreenId::saveGame, [](Game& g, int) { return saveGameDialog(g); });
+    set(ScreenId::loadGame, [](Game& g, int) { return loadGameDialog(g); });
+    set(ScreenId::aboutPages, [](Game& g, int) { return showAboutPages(g); });
     set(ScreenId::death, [](Game& g, int) { return showDeath(g); });
     set(ScreenId::victory, [](Game& g, int) { return showVictory(g); });
     set(ScreenId::endProgram, nullptr);

@@ -7,6 +7,7 @@
 #include "career/game.h"
 #include "game_loop.h"
 #include "platform/command_line.h"
+#include "platform/disk_file_system.h"
 #include "platform/terminal_device.h"
 
 namespace {
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     try {
         TerminalDevice terminal(TerminalOptions{line.monochrome || noColorRequested()});
         Game game(terminal);
+        DiskFileSystem files;
+        game.files = &files;
         const int status = runGame(game, {ScreenId::intro});
         terminal.close(game.console.screen);
         return status;

@@ -8,6 +8,7 @@
 
 #include "career/game.h"
 #include "platform/headless_device.h"
+#include "platform/headless_file_system.h"
 
 // The text of a golden screen fixture in tests/golden/ (empty when the file is missing, so
 // the comparison fails and shows the screen that was drawn).
@@ -28,7 +29,9 @@ struct RecordingDevice : HeadlessDevice {
 
 struct TestGame {
     HeadlessDevice device;
+    HeadlessFileSystem files;
     Game game{device};
+    TestGame() { game.files = &files; }
 
     Console& console() { return game.console; }
     const Screen& screen() const { return game.console.screen; }

@@ -9,6 +9,8 @@
 #include "console/console.h"
 #include "console/sound.h"
 
+struct FileSystem;
+
 struct Game {
     explicit Game(Device& device) : console(device) {}
 
@@ -21,4 +23,5 @@ struct Game {
     // The save and load dialogs' values, read by the file error notice.
     std::string saveFileName;
     float fileOperation = 0;
+    FileSystem* files = nullptr; // where the saved games are kept
 };

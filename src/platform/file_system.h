@@ -1,0 +1,46 @@
+#pragma once
+// The files of the saved games: at most one file open at a time, and every operation
+// reports whether it worked. A real side (disk_file_system) and a headless side for tests
+// (headless_file_system) implement it.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct FileEntry {
+    std::string name;
+    bool isDirectory = false;
+};
+
+struct FileListing {
+    std::string directory;          // the directory's name as the player is shown it
+    std::vector<FileEntry> entries; // in the order the file system reports them
+    std::uint64_t freeBytes = 0;
+};
+
+struct FileSystem {
+    virtual ~FileSystem() = default;
+
+    // Starts writing the named file. A file of that name keeps its old content until close
+    // puts the whole new content in its place at once.
+    virtual bool create(const std::string& name) = 0;
+    // Adds text to the file being written; fails when none is.
+    virtual bool write(std::string_view text) = 0;
+    // Opens the named file for reading.
+    virtual bool open(const std::string& name) = 0;
+    // Reads up to size bytes of the file open for reading; 0 at its end.
+    virtual std::optional<std::size_t> read(char* buffer, std::size_t size) = 0;
+    // Ends the open file; does nothing when none is open. A file being written replaces the
+    // old one here; after a failed write it is dropped instead and the old one stays (the
+    // failure was reported by the write).
+    virtual bool close() = 0;
+    // The names in the directory that match the pattern, the directory's name and the free
+    // space. Fails when the directory cannot be read.
+    virtual std::optional<FileListing> list(std::string_view pattern) = 0;
+};
+
+// The file-name pattern of a listing: '*' stands for any run of characters, '?' for one.
+bool matchesPattern(std::string_view name, std::string_view pattern);

@@ -1,0 +1,97 @@
+#include "records/load_dialog.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "career/game.h"
+#include "console/line_entry.h"
+#include "console/printing.h"
+#include "console/title_bar.h"
+#include "platform/file_system.h"
+#include "records/error_notice.h"
+#include "records/saved_game.h"
+
+namespace {
+
+constexpr const char* kQuestion = "quem ludum revocare vis ?";
+constexpr const char* kExtensionHint = "(sine '.vrt'!)";
+constexpr const char* kPrompt = "       ";
+constexpr const char* kFreeSpace = "Bytes frei";
+constexpr float kLoading = 1;
+
+constexpr std::size_t kNameWidth = 8;
+constexpr std::size_t kExtensionWidth = 4;
+constexpr int kEntryWidth = 18;
+constexpr const char* kDirectoryMark = "<DIR> ";
+constexpr const char* kFileMark = "      ";
+
+// One entry of the listing: the name part and the extension, each padded to its width.
+std::string listingEntry(const FileEntry& entry) {
+    const std::size_t dot = entry.name.rfind('.');
+    std::string base = entry.name.substr(0, dot);
+    std::string extension = dot == std::string::npos ? "" : entry.name.substr(dot);
+    base.resize(std::max(base.size(), kNameWidth), ' ');
+    extension.resize(std::max(extension.size(), kExtensionWidth), ' ');
+    return base + extension + (entry.isDirectory ? kDirectoryMark : kFileMark);
+}
+
+// The directory, the saved games four to a row, the free space. False when there is no
+// saved game to list (after the directory line) or the directory cannot be read.
+bool printListing(Game& game) {
+    Console& c = game.console;
+    const std::optional<FileListing> listing =
+        game.files == nullptr ? std::nullopt : game.files->list(kSavedGamePattern);
+    if (!listing) return false;
+    printText(c, listing->directory, LineEnd::yes);
+    if (listing->entries.empty()) return false;
+    for (const FileEntry& entry : listing->entries) {
+        printText(c, listingEntry(entry));
+        if (c.screen.cursorColumn - 1 + kEntryWidth >= 80) newLine(c);
+    }
+    newLine(c);
+    printText(c, " " + std::to_string(listing->freeBytes) + " " + kFreeSpace, LineEnd::yes);
+    return true;
+}
+
+// The open file's content, as far as a load reads it.
+std::optional<std::string> readOpenFile(FileSystem* files) {
+    if (files == nullptr) return std::nullopt;
+    std::string content;
+    char buffer[4096];
+    while (content.size() < kSavedGameReadLimit) {
+        const std::size_t wanted = std::min(sizeof buffer, kSavedGameReadLimit - content.size());
+        const std::optional<std::size_t> got = files->read(buffer, wanted);
+        if (!got) return std::nullopt;
+        if (*got == 0) break;
+        content.append(buffer, *got);
+    }
+    return content;
+}
+
+} // namespace
+
+Next loadGameDialog(Game& game) {
+    Console& c = game.console;
+    clearScreen(c);
+    showTitleBar(c);
+    moveCursor(c, 7, 7);
+    printText(c, kQuestion, LineEnd::yes);
+    moveCursor(c, 8, 7);
+    printText(c, kExtensionHint, LineEnd::yes);
+    // The notice of a failed listing still shows the name and the dialog of the time before.
+    if (!printListing(game)) showFileErrorNotice(game);
+    game.saveFileName = enterLineText(c, game.sound, kPrompt);
+    game.fileOperation = kLoading;
+    if (game.saveFileName.empty()) return {ScreenId::statusScreen, 0};
+    game.saveFileName += kSavedGameExtension;
+
+    // Each step that fails shows the notice and the next step runs: a file that could not be
+    // opened cannot be read either, so that notice comes twice.
+    FileSystem* files = game.files;
+    if (files == nullptr || !files->open(game.saveFileName)) showFileErrorNotice(game);
+    const std::optional<std::string> content = readOpenFile(files);
+    if (!content || !readSavedGame(*content, game.career)) showFileErrorNotice(game);
+    if (files != nullptr && !files->close()) showFileErrorNotice(game);
+    return {ScreenId::mainMenu};
+}

@@ -1,0 +1,40 @@
+#include "records/save_dialog.h"
+
+#include "career/game.h"
+#include "console/line_entry.h"
+#include "console/printing.h"
+#include "console/title_bar.h"
+#include "platform/file_system.h"
+#include "records/error_notice.h"
+#include "records/saved_game.h"
+
+namespace {
+
+constexpr const char* kQuestion = "quo nomine depone vis ?";
+constexpr const char* kNameHint = "(non plus quam 8 litterae !!)";
+constexpr float kSaving = -1;
+
+} // namespace
+
+Next saveGameDialog(Game& game) {
+    Console& c = game.console;
+    clearScreen(c);
+    showTitleBar(c);
+    moveCursor(c, 7, 7);
+    printText(c, kQuestion, LineEnd::yes);
+    moveCursor(c, 8, 7);
+    printText(c, kNameHint, LineEnd::yes);
+    moveCursor(c, 10, 7);
+    game.saveFileName = enterLineText(c, game.sound);
+    if (game.saveFileName.empty()) return {ScreenId::statusScreen, 0};
+    game.fileOperation = kSaving;
+    game.saveFileName += kSavedGameExtension;
+
+    // Each step that fails shows the notice and the next step runs: a file that could not be
+    // created cannot be written either, so that notice comes twice.
+    FileSystem* files = game.files;
+    if (files == nullptr || !files->create(game.saveFileName)) showFileErrorNotice(game);
+    if (files == nullptr || !files->write(savedGameLine(game.career))) showFileErrorNotice(game);
+    if (files != nullptr && !files->close()) showFileErrorNotice(game);
+    return {ScreenId::mainMenu};
+}

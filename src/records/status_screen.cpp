@@ -1,0 +1,85 @@
+#include "records/status_screen.h"
+
+#include "career/game.h"
+#include "console/colours.h"
+#include "console/keys.h"
+#include "console/printing.h"
+#include "console/title_bar.h"
+
+namespace {
+
+struct PlacedText {
+    int row;
+    const char* text;
+};
+
+constexpr int kChoiceColumn = 7;
+constexpr PlacedText kChoices[] = {
+    {5, "*** prospectus ***"},
+    {8, "1 - statum cursus honorum"},
+    {9, "       in memoriam revoca"},
+    {11, "2 - statum cursus honorum"},
+    {12, "         in discum depone"},
+    {14, "3 - de VORTANe"},
+    {16, "4 - exitus"},
+};
+
+struct ShownValue {
+    int row;
+    const char* label;
+    float CareerState::*field;
+    const char* after;
+};
+
+constexpr int kValueColumn = 50;
+constexpr ShownValue kValues[] = {
+    {7, "rhetorica:    ", &CareerState::rhetoric, "%"},
+    {8, "philosophia: ", &CareerState::philosophy, "%"},
+    {9, "auctoritas:  ", &CareerState::authority, "%"},
+    {11, "sestertii: ", &CareerState::money, ""},
+    {12, "possessio auri:      ", &CareerState::goldHeld, ""},
+    {13, "possessio argenti:  ", &CareerState::silverHeld, ""},
+    {14, "possessio eboris: ", &CareerState::ivoryHeld, ""},
+};
+
+constexpr const char* kOfficeLabel = "ultimum munus:";
+constexpr int kOfficeRow = 16;
+constexpr int kOfficeColumn = 65;
+
+} // namespace
+
+Next showStatusScreen(Game& game, bool setColourFirst) {
+    Console& c = game.console;
+    if (setColourFirst) applyColour(c, 7, 1);
+    clearScreen(c);
+    showTitleBar(c);
+    for (const PlacedText& choice : kChoices) {
+        moveCursor(c, choice.row, kChoiceColumn);
+        printText(c, choice.text, LineEnd::yes);
+    }
+    for (const ShownValue& value : kValues) {
+        moveCursor(c, value.row, kValueColumn);
+        printText(c, value.label);
+        printNumber(c, game.career.*value.field);
+        printText(c, value.after, LineEnd::yes);
+    }
+    moveCursor(c, kOfficeRow, kValueColumn);
+    printText(c, kOfficeLabel, LineEnd::yes);
+    applyColour(c, 4, 1);
+    moveCursor(c, kOfficeRow, kOfficeColumn);
+    printText(c, game.career.lastOffice, LineEnd::yes);
+    applyColour(c, 7, 1);
+
+    // The cursor waits beside the choices; nothing moves it while the loop polls.
+    moveCursor(c, 13, kChoiceColumn);
+    switch (keyMenuLoop(c, {"1", "2", "3", "4"})) {
+    case 0:
+        return {ScreenId::loadGame};
+    case 1:
+        return {ScreenId::saveGame};
+    case 2:
+        return {ScreenId::aboutPages};
+    default:
+        return {ScreenId::mainMenu};
+    }
+}
