@@ -1,6 +1,7 @@
 #pragma once
 // A whole game on the headless device: scripted keys and dice, a virtual clock.
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -21,8 +22,12 @@ inline std::string goldenScreen(const std::string& fileName) {
 // draws and wipes again before the test gets to look.
 struct RecordingDevice : HeadlessDevice {
     std::vector<Screen> shown;
+    std::vector<std::int64_t> shownAt; // the virtual time of each
     void present(const Screen& screen) override {
-        if (shown.empty() || shown.back().revision != screen.revision) shown.push_back(screen);
+        if (shown.empty() || shown.back().revision != screen.revision) {
+            shown.push_back(screen);
+            shownAt.push_back(nowMicros());
+        }
         HeadlessDevice::present(screen);
     }
 };
