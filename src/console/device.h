@@ -43,6 +43,9 @@ struct Device {
     // The display adapter's equipment word: bits 4 and 5 both set mean monochrome.
     virtual std::uint16_t equipmentWord() = 0;
 
+    // Whether the device can show the pixel surface of the graphics mode.
+    virtual bool canShowPixels() { return false; }
+
     // Tests fix the dice; the real machine never does.
     virtual std::optional<int> riggedDie(int /*sides*/) { return std::nullopt; }
 };

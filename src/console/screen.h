@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/pixel_surface.h"
+
 inline constexpr int kScreenRows = 25;
 inline constexpr int kScreenColumns = 80;
 
@@ -25,6 +27,8 @@ struct Screen {
     int cursorColumn = 1;
     // The cursor is shown only while a line is typed.
     bool cursorVisible = false;
+    // The pixels of the graphics mode, drawn under the text.
+    PixelSurface pixels;
     // Bumped on every change, so a device can tell cheaply whether anything is new.
     std::uint64_t revision = 0;
 

@@ -30,6 +30,7 @@ class HeadlessDevice : public Device {
     std::function<void()> whenOutOfKeys;
 
     std::uint16_t equipment = 0x20; // an 80-column colour display
+    bool showsPixels = true;        // false: the graphics mode cannot be entered
     int bells = 0;
     int presents = 0;
     std::size_t keysLeft() const { return keys_.size(); }
@@ -43,6 +44,7 @@ class HeadlessDevice : public Device {
     std::uint64_t timeOfDaySeed() override { return static_cast<std::uint64_t>(now_); }
     void ringBell() override { ++bells; }
     std::uint16_t equipmentWord() override { return equipment; }
+    bool canShowPixels() override { return showsPixels; }
     std::optional<int> riggedDie(int sides) override;
 
   private:

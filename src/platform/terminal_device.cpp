@@ -60,6 +60,22 @@ extern "C" void onWindowChange(int) {
     errno = saved;
 }
 
+// The graphics mode shows every cell in the palette's foreground on black, unblinking.
+Cell inGraphicsMode(Cell cell, int foreground) {
+    cell.foreground = static_cast<std::uint8_t>(foreground);
+    cell.background = 0;
+    cell.blink = false;
+    return cell;
+}
+
+bool holdsNoCharacter(std::uint8_t character) {
+    return character == ' ' || character == 0 || character == 0xFF;
+}
+
+bool samePixelMode(const PixelSurface& a, const PixelSurface& b) {
+    return a.graphicsMode == b.graphicsMode && a.foregroundColour == b.foregroundColour;
+}
+
 std::int64_t steadyMicros() {
     using namespace std::chrono;
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
@@ -162,7 +178,10 @@ bool TerminalDevice::blinkShown() const {
     return (steadyMicros() / kBlinkHalfPeriodMicros) % 2 == 0;
 }
 
-void TerminalDevice::drawCell(int row, int column, const Cell& cell) {
+void TerminalDevice::drawCell(int row, int column, const Cell& textCell) {
+    const PixelSurface& pixels = shown_.pixels;
+    const Cell cell =
+        pixels.graphicsMode ? inGraphicsMode(textCell, pixels.foregroundColour) : textCell;
     int fg = cell.foreground;
     const int bg = cell.background & 7;
     std::uint8_t character = cell.character;
@@ -185,7 +204,12 @@ void TerminalDevice::drawCell(int row, int column, const Cell& cell) {
         pair = static_cast<short>(fg * 8 + bg + 1);
     }
     if (utf8_) {
-        wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(character)), L'\0'};
+        // A cell of pixels and no character shows its pixels as Braille dots.
+        const std::uint64_t bits = pixels.cellBits(row, column);
+        const bool showsPixels = pixels.graphicsMode && bits != 0 &&
+                                 character == cell.character && holdsNoCharacter(character);
+        const char32_t code = showsPixels ? brailleGlyph(bits) : cp437ToUnicode(character);
+        wchar_t glyph[2] = {static_cast<wchar_t>(code), L'\0'};
         cchar_t cc;
         setcchar(&cc, glyph, attributes, pair, nullptr);
         mvadd_wch(row - 1, column - 1, &cc);
@@ -235,11 +259,18 @@ void TerminalDevice::present(const Screen& screen) {
     for (const Cell& cell : screen.cells) anyBlink_ = anyBlink_ || cell.blink;
     if (anyBlink_) blinkPhaseShown_ = blinkShown();
     bool changed = false;
+    const bool pixelModeChanged = !samePixelMode(screen.pixels, shown_.pixels);
+    shown_.pixels.graphicsMode = screen.pixels.graphicsMode;
+    shown_.pixels.foregroundColour = screen.pixels.foregroundColour;
     for (int row = 1; row <= kScreenRows; ++row)
         for (int column = 1; column <= kScreenColumns; ++column) {
             const Cell& cell = screen.at(row, column);
-            if (cell == shown_.at(row, column)) continue;
+            const std::size_t index = (row - 1) * kScreenColumns + (column - 1);
+            if (cell == shown_.at(row, column) && !pixelModeChanged &&
+                screen.pixels.cells[index] == shown_.pixels.cells[index])
+                continue;
             shown_.at(row, column) = cell;
+            shown_.pixels.cells[index] = screen.pixels.cells[index];
             if (!tooSmall_) drawCell(row, column, cell);
             changed = true;
         }
@@ -344,6 +375,10 @@ std::uint64_t TerminalDevice::timeOfDaySeed() {
 
 void TerminalDevice::ringBell() {
     beep();
+}
+
+bool TerminalDevice::canShowPixels() {
+    return utf8_; // the pixels are shown as Braille glyphs
 }
 
 std::uint16_t TerminalDevice::equipmentWord() {

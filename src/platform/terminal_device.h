@@ -40,6 +40,7 @@ class TerminalDevice : public Device {
     std::uint64_t timeOfDaySeed() override;
     void ringBell() override;
     std::uint16_t equipmentWord() override;
+    bool canShowPixels() override;
 
   private:
     enum class Woken { timeout, input, lost };

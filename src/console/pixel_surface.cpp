@@ -1,0 +1,50 @@
+#include "console/pixel_surface.h"
+
+namespace {
+
+bool inside(int x, int y) {
+    return x >= 0 && x < kPixelWidth && y >= 0 && y < kPixelHeight;
+}
+
+std::size_t cellIndex(int x, int y) {
+    return static_cast<std::size_t>((y / kCellPixels) * kPixelCellColumns + x / kCellPixels);
+}
+
+std::uint64_t bitOf(int x, int y) {
+    return std::uint64_t{1} << ((y % kCellPixels) * kCellPixels + x % kCellPixels);
+}
+
+// Braille dot numbers by (dot row, dot column): dots 1-3 and 4-6 fill the upper three
+// rows, dots 7 and 8 the bottom one.
+constexpr int kDotBit[4][2] = {{0, 3}, {1, 4}, {2, 5}, {6, 7}};
+
+} // namespace
+
+bool pixelLit(const PixelSurface& surface, int x, int y) {
+    if (!inside(x, y)) return false;
+    return (surface.cells[cellIndex(x, y)] & bitOf(x, y)) != 0;
+}
+
+bool setPixel(PixelSurface& surface, int x, int y, bool lit) {
+    if (!inside(x, y)) return false;
+    std::uint64_t& cell = surface.cells[cellIndex(x, y)];
+    const std::uint64_t before = cell;
+    if (lit)
+        cell |= bitOf(x, y);
+    else
+        cell &= ~bitOf(x, y);
+    return cell != before;
+}
+
+std::uint8_t brailleDots(std::uint64_t cellBits) {
+    std::uint8_t dots = 0;
+    for (int dotRow = 0; dotRow < 4; ++dotRow)
+        for (int dotColumn = 0; dotColumn < 2; ++dotColumn) {
+            // The 4 x 2 block: pixel rows 2 * dotRow and the next, pixel columns 4 * dotColumn on.
+            const std::uint64_t block = std::uint64_t{0x0F} << (dotColumn * 4);
+            const std::uint64_t mask = (block | block << kCellPixels) << (dotRow * 2 * kCellPixels);
+            if (cellBits & mask)
+                dots |= static_cast<std::uint8_t>(1u << kDotBit[dotRow][dotColumn]);
+        }
+    return dots;
+}

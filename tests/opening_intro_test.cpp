@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/graphics.h"
+#include "console/keys.h"
+#include "console/pauses.h"
+#include "console/pixel_surface.h"
+#include "game_fixture.h"
+#include "opening/intro.h"
+
+namespace {
+
+constexpr std::int64_t kSweepPause = 2564 * kSweepStepMicros;
+constexpr std::int64_t kPlainPause = 10000 * kIntroPollStepMicros;
+const std::string kEscape(1, '\x1b');
+
+int litPixels(const PixelSurface& surface) {
+    int count = 0;
+    for (std::uint64_t cell : surface.cells) count += __builtin_popcountll(cell);
+    return count;
+}
+
+bool rowIsBlank(const TestGame& t, int row) {
+    return t.row(row) == std::string(80, ' ');
+}
+
+TEST(IntroPause, SweepLeavesTheLowerLineAndWipesTheUpperInAboutOneAndAHalfSeconds) {
+    TestGame t;
+    ASSERT_TRUE(enterGraphicsMode(t.console()));
+    plotPoint(t.console(), 0, 51, Ink::foreground);
+    plotPoint(t.console(), 0, 51, Ink::background);
+    EXPECT_FALSE(introPause(t.game).has_value());
+    const PixelSurface& pixels = t.screen().pixels;
+    for (int x = 0; x < 640; ++x) {
+        EXPECT_TRUE(pixelLit(pixels, x, 150)) << x;
+        EXPECT_FALSE(pixelLit(pixels, x, 50)) << x;
+    }
+    // The step at x = 640 lies outside: nothing wraps onto the next pixel row.
+    EXPECT_EQ(litPixels(pixels), 640);
+    EXPECT_EQ(t.device.nowMicros(), kSweepPause);
+}
+
+TEST(IntroPause, PlainWaitReadsAndDropsOtherKeys) {
+    TestGame t;
+    t.game.graphicsFailed = true;
+    t.device.typeKeyAt(100'000, "C");
+    t.device.typeKeyAt(200'000, key::extended(key::scan::kF1));
+    EXPECT_FALSE(introPause(t.game).has_value());
+    EXPECT_EQ(t.device.keysLeft(), 0u);
+    EXPECT_EQ(t.device.nowMicros(), kPlainPause);
+}
+
+TEST(Intro, EscapeInTheFirstPauseShowsNoCreditLine) {
+    TestGame t;
+    t.device.typeKeyAt(kSweepPause / 2, kEscape);
+    const Next next = runIntro(t.game);
+    EXPECT_EQ(next.screen, ScreenId::examination);
+    EXPECT_LT(t.device.nowMicros(), kSweepPause);
+    EXPECT_TRUE(rowIsBlank(t, 10));
+    EXPECT_TRUE(rowIsBlank(t, 13));
+    EXPECT_FALSE(t.game.graphicsFailed);
+    EXPECT_EQ(t.screen().pixels.foregroundColour, 1); // blue
+}
+
+TEST(Intro, CInTheLastPauseOpensTheStatusScreenWithTheProgramStartValues) {
+    TestGame t;
+    t.device.typeKeyAt(15 * kSweepPause + kSweepPause / 2, "c");
+    const Next next = runIntro(t.game);
+    EXPECT_EQ(next.screen, ScreenId::statusScreen);
+    EXPECT_EQ(next.argument, 1);
+    EXPECT_FALSE(t.screen().pixels.graphicsMode);
+    EXPECT_EQ(litPixels(t.screen().pixels), 0);
+    // Every earlier credit is covered: only the last two lines stand, within their places.
+    for (int row = 1; row <= 25; ++row) {
+        const std::string text = t.row(row);
+        if (row == 10) {
+            EXPECT_EQ(text.substr(0, 24), std::string(24, ' '));
+            EXPECT_EQ(text.substr(53), std::string(27, ' '));
+        } else if (row == 13) {
+            EXPECT_EQ(text.substr(0, 27), std::string(27, ' '));
+            EXPECT_EQ(text.substr(45), std::string(35, ' '));
+        } else {
+            EXPECT_TRUE(rowIsBlank(t, row)) << row;
+        }
+    }
+    const CareerState& c = t.game.career;
+    EXPECT_EQ(c.money + c.age + c.rhetoric + c.philosophy + c.authority + c.goldPrice, 0);
+    EXPECT_EQ(c.lastOffice + c.familyName + c.fullName, "");
+}
+
+TEST(Intro, OtherKeysDoNotReachTheExamination) {
+    for (bool pixels : {true, false}) {
+        TestGame t;
+        t.device.showsPixels = pixels;
+        t.device.typeText("Cx");
+        t.device.typeKeyAt(20'000'000, "\r");
+        const Next next = runIntro(t.game);
+        EXPECT_EQ(next.screen, ScreenId::examination);
+        EXPECT_EQ(t.device.keysLeft(), 0u);
+        EXPECT_EQ(t.game.graphicsFailed, !pixels);
+        EXPECT_EQ(t.device.nowMicros(), 16 * (pixels ? kSweepPause : kPlainPause));
+        EXPECT_EQ(t.screen().pixels.graphicsMode, pixels);
+        for (int row = 1; row <= 25; ++row) EXPECT_TRUE(rowIsBlank(t, row)) << row;
+    }
+}
+
+} // namespace
