@@ -4,11 +4,6 @@
 
 namespace {
 
-namespace ctrl {
-constexpr char kC = 3, kE = 5, kF = 6, kB = 2, kG = 7, kJ = 10, kK = 11, kL = 12, kN = 14, kR = 18,
-               kT = 20, kU = 21, kBackslash = 28, kBracket = 29;
-} // namespace ctrl
-
 bool isWordCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
@@ -17,26 +12,6 @@ bool isAltLetter(unsigned char scanCode) {
     for (char letter = 'A'; letter <= 'Z'; ++letter)
         if (key::altLetterScanCode(letter) == scanCode) return true;
     return false;
-}
-
-// The Ctrl letters that put their control character into the line.
-bool isEnteredControl(char c) {
-    switch (c) {
-    case 1:  // A
-    case 4:  // D
-    case 15: // O
-    case 16: // P
-    case 17: // Q
-    case 19: // S
-    case 22: // V
-    case 23: // W
-    case 24: // X
-    case 25: // Y
-    case 26: // Z
-        return true;
-    default:
-        return false;
-    }
 }
 
 KeyEffect put(LineEditor& e, char c) {
@@ -117,82 +92,116 @@ KeyEffect toggleInsert(LineEditor& e) {
     return KeyEffect::edited;
 }
 
-KeyEffect extendedKey(LineEditor& e, unsigned char scanCode) {
+// What a key asks the editor to do.
+enum class Edit {
+    ignore,
+    type, // the key's character goes into the line
+    enter,
+    interrupt,
+    backspace,
+    remove,
+    left,
+    right,
+    home,
+    end,
+    previousWord,
+    nextWord,
+    cutToEnd,
+    clearLine,
+    toggleInsert,
+    tab,
+    bell,
+};
+
+// Control characters 0 to 31, typed with Ctrl and a letter or one of @ [ \ ] ^ _.
+constexpr Edit kControlEdits[32] = {
+    Edit::ignore,    Edit::type,      Edit::previousWord, Edit::interrupt, // @ A B C
+    Edit::type,      Edit::cutToEnd,  Edit::nextWord,     Edit::bell,      // D E F G
+    Edit::backspace, Edit::tab,       Edit::ignore,       Edit::home,      // H I J K
+    Edit::bell,      Edit::enter,     Edit::end,          Edit::type,      // L M N O
+    Edit::type,      Edit::type,      Edit::toggleInsert, Edit::type,      // P Q R S
+    Edit::ignore,    Edit::clearLine, Edit::type,         Edit::type,      // T U V W
+    Edit::type,      Edit::type,      Edit::type,         Edit::clearLine, // X Y Z [ (Esc)
+    Edit::right,     Edit::left,      Edit::ignore,       Edit::ignore,    // \ ] ^ _
+};
+
+Edit extendedEdit(unsigned char scanCode) {
     using namespace key::scan;
     switch (scanCode) {
     case kLeft:
-        return left(e);
+        return Edit::left;
     case kRight:
-        return right(e);
+        return Edit::right;
     case kHome:
-        e.position = 0;
-        return KeyEffect::edited;
+        return Edit::home;
     case kEnd:
-        e.position = e.line.size();
-        return KeyEffect::edited;
+        return Edit::end;
     case kCtrlLeft:
-        return previousWord(e);
+        return Edit::previousWord;
     case kCtrlRight:
-        return nextWord(e);
+        return Edit::nextWord;
     case kCtrlEnd:
-        return cutToEnd(e);
+        return Edit::cutToEnd;
     case kInsert:
-        return toggleInsert(e);
+        return Edit::toggleInsert;
     case kDelete:
-        return remove(e);
+        return Edit::remove;
     case kUp:
     case kDown:
     case kCtrlHome:
-        return KeyEffect::bell;
+        return Edit::bell;
     default:
-        return isAltLetter(scanCode) ? KeyEffect::bell : KeyEffect::ignored;
+        return isAltLetter(scanCode) ? Edit::bell : Edit::ignore;
     }
+}
+
+Edit editOf(std::string_view k) {
+    if (k.size() == 2 && k[0] == '\0') return extendedEdit(static_cast<unsigned char>(k[1]));
+    if (k.size() != 1) return Edit::ignore;
+    const auto c = static_cast<unsigned char>(k[0]);
+    return c >= 32 ? Edit::type : kControlEdits[c];
 }
 
 } // namespace
 
 KeyEffect applyKey(LineEditor& e, std::string_view k) {
-    if (k.size() == 2 && k[0] == '\0') return extendedKey(e, static_cast<unsigned char>(k[1]));
-    if (k.size() != 1) return KeyEffect::ignored;
-    const char c = k[0];
-    if (static_cast<unsigned char>(c) >= 32) return put(e, c);
-    switch (c) {
-    case key::kEnter:
+    switch (editOf(k)) {
+    case Edit::type:
+        return put(e, k[0]);
+    case Edit::enter:
         return KeyEffect::enter;
-    case ctrl::kC:
+    case Edit::interrupt:
         return KeyEffect::interrupt;
-    case key::kBackspace:
+    case Edit::bell:
+        return KeyEffect::bell;
+    case Edit::ignore:
+        return KeyEffect::ignored;
+    case Edit::backspace:
         return backspace(e);
-    case key::kTab:
+    case Edit::remove:
+        return remove(e);
+    case Edit::tab:
         return tab(e);
-    case key::kEscape:
-    case ctrl::kU:
-        return clearLine(e);
-    case ctrl::kBracket:
+    case Edit::left:
         return left(e);
-    case ctrl::kBackslash:
+    case Edit::right:
         return right(e);
-    case ctrl::kK:
+    case Edit::home:
         e.position = 0;
         return KeyEffect::edited;
-    case ctrl::kN:
+    case Edit::end:
         e.position = e.line.size();
         return KeyEffect::edited;
-    case ctrl::kB:
+    case Edit::previousWord:
         return previousWord(e);
-    case ctrl::kF:
+    case Edit::nextWord:
         return nextWord(e);
-    case ctrl::kE:
+    case Edit::cutToEnd:
         return cutToEnd(e);
-    case ctrl::kR:
+    case Edit::clearLine:
+        return clearLine(e);
+    case Edit::toggleInsert:
         return toggleInsert(e);
-    case ctrl::kG:
-    case ctrl::kL:
-        return KeyEffect::bell;
-    case ctrl::kJ:
-    case ctrl::kT:
-        return KeyEffect::ignored;
-    default:
-        return isEnteredControl(c) ? put(e, c) : KeyEffect::ignored;
     }
+    return KeyEffect::ignored;
 }

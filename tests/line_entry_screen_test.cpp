@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "console/colours.h"
+#include "console/keys.h"
+#include "console/line_entry.h"
+#include "console/printing.h"
+#include "console/title_bar.h"
+#include "game_fixture.h"
+
+namespace {
+
+// A text as rowText shows it from column 1: UTF-8, padded with blanks to 80 characters.
+std::string padded(std::string text) {
+    int characters = 0;
+    for (char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return text + std::string(kScreenColumns - characters, ' ');
+}
+
+const std::string kBlankRow(kScreenColumns, ' ');
+
+std::string enterText(TestGame& t, std::string_view prompt = "") {
+    return enterLineText(t.console(), t.game.sound, prompt);
+}
+float enterNumber(TestGame& t) {
+    return enterLineNumber(t.console(), t.game.sound);
+}
+
+TEST(LineEntry, InsertInTheMiddleThenEnterTakesTheWholeLine) {
+    TestGame t;
+    moveCursor(t.console(), 5, 10);
+    t.device.typeText("abc");
+    t.device.typeKey(key::extended(key::scan::kLeft));
+    t.device.typeKey(key::extended(key::scan::kLeft));
+    t.device.typeKey(key::extended(key::scan::kInsert));
+    t.device.typeText("XY\r");
+    EXPECT_EQ(enterText(t), "aXYbc");
+    EXPECT_EQ(t.row(5), padded("         ? aXYbc"));
+    EXPECT_EQ(t.screen().cursorRow, 6);
+    EXPECT_EQ(t.screen().cursorColumn, 1);
+    EXPECT_FALSE(t.screen().cursorVisible);
+}
+
+TEST(LineEntry, TheCursorShowsTheEditPositionWhileTyping) {
+    TestGame t;
+    moveCursor(t.console(), 3, 1);
+    t.device.typeText("abcd");
+    t.device.typeKey(key::extended(key::scan::kHome));
+    t.device.typeKey(key::extended(key::scan::kRight));
+    bool looked = false;
+    t.device.whenOutOfKeys = [&] {
+        if (looked) return;
+        looked = true;
+        EXPECT_TRUE(t.screen().cursorVisible);
+        EXPECT_EQ(t.screen().cursorRow, 3);
+        EXPECT_EQ(t.screen().cursorColumn, 4); // "? a" then the cursor on "b"
+        t.device.typeText("\r");
+    };
+    EXPECT_EQ(enterText(t), "abcd");
+    EXPECT_TRUE(looked);
+}
+
+TEST(LineEntry, TheEchoWrapsPastColumn80AndShrinksAgain) {
+    TestGame t;
+    moveCursor(t.console(), 10, 70);
+    t.device.typeText("abcdefghijklmnopqrst"); // 9 letters fit on row 10 after "? "
+    for (int i = 0; i < 15; ++i) t.device.typeText("\b");
+    t.device.typeText("\r");
+    t.device.whenOutOfKeys = [] {};
+    EXPECT_EQ(enterText(t), "abcde");
+    EXPECT_EQ(t.row(10).substr(69), "? abcde    ");
+    EXPECT_EQ(t.row(11), kBlankRow) << "the wrapped part is wiped again";
+    EXPECT_EQ(t.screen().cursorRow, 11);
+}
+
+TEST(LineEntry, ALineThatFillsItsRowEndsOnTheRowBelow) {
+    TestGame t;
+    moveCursor(t.console(), 10, 71);
+    t.device.typeText("abcdefgh\r"); // "? " at 71-72, the letters up to column 80
+    EXPECT_EQ(enterText(t), "abcdefgh");
+    EXPECT_EQ(t.row(10).substr(70), "? abcdefgh");
+    EXPECT_EQ(t.screen().cursorRow, 11);
+    EXPECT_EQ(t.screen().cursorColumn, 1);
+}
+
+TEST(LineEntry, ALongEchoOnRow24ScrollsTheScreenTitleBarIncluded) {
+    TestGame t;
+    showTitleBar(t.console());
+    moveCursor(t.console(), 23, 1);
+    printText(t.console(), "row 23");
+    moveCursor(t.console(), 24, 1);
+    const std::string line = std::string(78, 'x') + "yz";
+    t.device.typeText(line + "\r");
+    EXPECT_EQ(enterText(t), line);
+    EXPECT_EQ(t.row(1), kBlankRow) << "the title bar scrolled away";
+    EXPECT_EQ(t.row(21).substr(0, 6), "row 23");
+    EXPECT_EQ(t.row(22), "? " + std::string(78, 'x'));
+    EXPECT_EQ(t.row(23), padded("yz"));
+    EXPECT_EQ(t.screen().cursorRow, 24);
+}
+
+TEST(LineEntry, TheLongestLineIs255CharactersAndMoreRingTheBell) {
+    TestGame t;
+    moveCursor(t.console(), 2, 1);
+    t.device.typeText(std::string(257, 'q') + "\r");
+    EXPECT_EQ(enterText(t), std::string(255, 'q'));
+    EXPECT_EQ(t.device.bells, 2);
+    EXPECT_EQ(t.row(5), padded(std::string(17, 'q'))); // 2 + 255 cells from (2, 1)
+    EXPECT_EQ(t.screen().cursorRow, 6);
+}
+
+TEST(LineEntry, ARefusedNumberIsAskedForAgainThreeRowsBelow) {
+    TestGame t;
+    moveCursor(t.console(), 20, 7);
+    t.device.typeText("abc\r5\r");
+    EXPECT_EQ(enterNumber(t), 5);
+    EXPECT_EQ(t.row(20), padded("      ? abc"));
+    EXPECT_EQ(t.row(21), kBlankRow);
+    EXPECT_EQ(t.row(22), padded("Korrigieren Sie die Eingabe"));
+    EXPECT_EQ(t.row(23), padded("? 5"));
+    EXPECT_EQ(t.screen().cursorRow, 24);
+    EXPECT_EQ(t.screen().cursorColumn, 1);
+}
+
+TEST(LineEntry, AReasonTakesARowOfItsOwn) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"12.5%\r", "Unverträgliche Datentypen"},
+        {"1E400\r", "Überlauf"},
+        {"1E39\r", "Überlauf"},
+    };
+    for (const auto& [keys, reason] : cases) {
+        SCOPED_TRACE(keys);
+        TestGame t;
+        moveCursor(t.console(), 10, 7);
+        t.device.typeText(keys);
+        t.device.typeText("-2\r");
+        EXPECT_EQ(enterNumber(t), -2);
+        EXPECT_EQ(t.row(11), kBlankRow);
+        EXPECT_EQ(t.row(12), padded(reason)); // rowText gives UTF-8
+        EXPECT_EQ(t.row(13), padded("Korrigieren Sie die Eingabe"));
+        EXPECT_EQ(t.row(14), padded("? -2"));
+    }
+}
+
+TEST(LineEntry, RefusalsNearTheBottomScrollTheScreen) {
+    TestGame t;
+    showTitleBar(t.console());
+    moveCursor(t.console(), 3, 11);
+    printText(t.console(), "scrolls away");
+    moveCursor(t.console(), 12, 11);
+    printText(t.console(), "Quot talenta emere vis");
+    moveCursor(t.console(), 22, 7);
+    t.device.typeText("1E400\r12x\r7\r");
+    EXPECT_EQ(enterNumber(t), 7);
+    EXPECT_EQ(t.text(), goldenScreen("line_entry_refusals_at_bottom.txt"));
+    EXPECT_EQ(t.screen().cursorRow, 24);
+}
+
+TEST(LineEntry, ThePromptStandsBeforeEveryNewQuestionMark) {
+    TestGame t;
+    moveCursor(t.console(), 10, 1);
+    t.device.typeText("a,b\r\"a,b\"\r");
+    EXPECT_EQ(enterText(t, "       "), "a,b");
+    EXPECT_EQ(t.row(10), padded("       ? a,b"));
+    EXPECT_EQ(t.row(12), padded("Korrigieren Sie die Eingabe"));
+    EXPECT_EQ(t.row(13), padded("       ? \"a,b\""));
+}
+
+TEST(LineEntry, CtrlCStopsTheProgramWithStatus130) {
+    TestGame t;
+    moveCursor(t.console(), 8, 1);
+    t.device.typeText("12\x03");
+    try {
+        enterNumber(t);
+        FAIL() << "the entry returned";
+    } catch (const ProgramInterrupted& interrupted) {
+        EXPECT_EQ(interrupted.status, 130);
+    }
+    EXPECT_EQ(t.row(8), padded("? 12*Unterbrochen*"));
+    EXPECT_EQ(t.device.keysLeft(), 0u);
+}
+
+TEST(LineEntry, TheEchoUsesTheCurrentColours) {
+    TestGame t;
+    applyColour(t.console(), 7, 1);
+    moveCursor(t.console(), 4, 1);
+    t.device.typeText("ab\b\r");
+    EXPECT_EQ(enterText(t), "a");
+    for (int column : {3, 4}) {
+        EXPECT_EQ(t.screen().at(4, column).foreground, 7);
+        EXPECT_EQ(t.screen().at(4, column).background, 1);
+    }
+}
+
+} // namespace
