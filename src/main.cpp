@@ -6,6 +6,7 @@
 
 #include "career/game.h"
 #include "game_loop.h"
+#include "platform/audio_output.h"
 #include "platform/command_line.h"
 #include "platform/disk_file_system.h"
 #include "platform/terminal_device.h"
@@ -42,14 +43,21 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
     try {
+        // The sound opens before the terminal, so nothing it might say lands on the screen.
+        // It outlives the game, and closing it completes the recording on every way out.
+        const OpenedAudio audio = openAudio(AudioOptions{line.mute, line.recordSound});
         TerminalDevice terminal(TerminalOptions{line.monochrome || noColorRequested()});
         Game game(terminal);
+        game.sound.output = audio.output.get();
         DiskFileSystem files;
         game.files = &files;
         const int status = runGame(game, {ScreenId::intro});
         terminal.close(game.console.screen);
         return status;
     } catch (const TerminalUnusable& unusable) {
+        std::fprintf(stderr, "vortan: %s\n", unusable.what());
+        return kUsageError;
+    } catch (const AudioUnusable& unusable) {
         std::fprintf(stderr, "vortan: %s\n", unusable.what());
         return kUsageError;
     }

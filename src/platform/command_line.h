@@ -9,7 +9,9 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     bool monochrome = false;
-    std::optional<std::string> error; // set for a flag the program does not know
+    bool mute = false;                      // --mute
+    std::optional<std::string> recordSound; // --record-sound FILE.wav
+    std::optional<std::string> error;       // set for a flag the program does not know
 };
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);

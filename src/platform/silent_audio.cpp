@@ -1,0 +1,90 @@
+#include "platform/silent_audio.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/wav_recorder.h"
+
+namespace {
+
+constexpr int kBlockFrames = 4800; // 100 ms per block handed to the recorder
+// A producer that waits looks again at least this often, and never sooner than this.
+constexpr std::int64_t kLongestRecheckMicros = 5000;
+constexpr std::int64_t kShortestRecheckMicros = 100;
+
+} // namespace
+
+std::int64_t audioClockMicros() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+SilentToneOutput::SilentToneOutput(bool bellAsTone, WavRecorder* recorder)
+    : bellAsTone_(bellAsTone), recorder_(recorder), thread_([this] { run(); }) {}
+
+SilentToneOutput::~SilentToneOutput() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+bool SilentToneOutput::tryQueue(Tone tone) {
+    if (!queue_.tryPush(tone)) return false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_); // the generator may be about to sleep
+    }
+    wake_.notify_one();
+    return true;
+}
+
+std::int64_t SilentToneOutput::recheckMicros() {
+    const std::int64_t left =
+        nextChangeMicros_.load(std::memory_order_relaxed) - audioClockMicros();
+    return std::clamp(left, kShortestRecheckMicros, kLongestRecheckMicros);
+}
+
+std::vector<std::int64_t> SilentToneOutput::beginMicros() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return beginMicros_;
+}
+
+void SilentToneOutput::run() {
+    const int rate = wave_.sampleRate();
+    std::vector<std::int16_t> block(kBlockFrames);
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!stop_) {
+        wake_.wait(lock, [this] { return stop_ || queue_.unfinished() > 0; });
+        // A run of entries: its samples are due on the steady clock from its first one on.
+        const std::int64_t runStart = audioClockMicros();
+        std::int64_t rendered = 0;
+        while (!stop_) {
+            // The sample that sounds now counts as rendered, so an entry begins on time.
+            const std::int64_t due = (audioClockMicros() - runStart) * rate / 1'000'000 + 1;
+            bool ended = false;
+            while (rendered < due && !ended) {
+                const int frames =
+                    static_cast<int>(std::min<std::int64_t>(due - rendered, kBlockFrames));
+                const std::uint64_t begunBefore = wave_.entriesBegun();
+                const int busy = wave_.render(queue_, block.data(), frames);
+                const std::int64_t now = audioClockMicros();
+                for (std::uint64_t i = begunBefore; i < wave_.entriesBegun(); ++i)
+                    beginMicros_.push_back(now);
+                if (recorder_ != nullptr)
+                    recorder_->append(block.data(), static_cast<std::size_t>(busy));
+                rendered += frames;
+                ended = busy < frames;
+            }
+            if (ended) break;
+            // Sleep until the sounding entry ends.
+            const std::int64_t end =
+                runStart + (wave_.entryEndFrame() * 1'000'000 + rate - 1) / rate;
+            nextChangeMicros_.store(end, std::memory_order_relaxed);
+            wake_.wait_until(lock,
+                             std::chrono::steady_clock::time_point(std::chrono::microseconds(end)),
+                             [this] { return stop_; });
+        }
+    }
+}

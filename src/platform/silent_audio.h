@@ -1,0 +1,52 @@
+#pragma once
+// The tone generator without a sound card: a thread that drains the queue on the real clock
+// with the timing the sound card would have, silently, synthesising the samples only for a
+// recording. Used without a sound device and with --mute.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "console/tone_output.h"
+#include "platform/audio_synth.h"
+
+class WavRecorder;
+
+class SilentToneOutput : public ToneOutput {
+  public:
+    // bellAsTone: the bell is a (silent) tone of the generator, as when muted; otherwise the
+    // terminal's bell rings. The recorder, when given, receives every generated sample.
+    SilentToneOutput(bool bellAsTone, WavRecorder* recorder);
+    ~SilentToneOutput() override;
+    SilentToneOutput(const SilentToneOutput&) = delete;
+    SilentToneOutput& operator=(const SilentToneOutput&) = delete;
+
+    bool tryQueue(Tone tone) override;
+    int unfinished() override { return queue_.unfinished(); }
+    int waiting() override { return queue_.waiting(); }
+    std::int64_t recheckMicros() override;
+    bool queueBell() override { return bellAsTone_ && tryQueue(kBellTone); }
+
+    // When each entry so far began to sound, on the steady clock in microseconds.
+    std::vector<std::int64_t> beginMicros() const;
+
+  private:
+    void run();
+
+    const bool bellAsTone_;
+    WavRecorder* const recorder_;
+    ToneQueue queue_;
+    SquareWave wave_{kPreferredSampleRate};
+    std::atomic<std::int64_t> nextChangeMicros_{0};
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stop_ = false;
+    std::vector<std::int64_t> beginMicros_;
+    std::thread thread_;
+};
+
+// The steady clock in microseconds, the time base of the real generators.
+std::int64_t audioClockMicros();
