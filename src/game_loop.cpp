@@ -10,7 +10,8 @@
 #include "career/endings.h"
 #include "career/game.h"
 #include "career/main_menu.h"
-#include "console/display_test.h"
+#include "opening/examination.h"
+#include "opening/intro.h"
 #include "records/about.h"
 #include "records/load_dialog.h"
 #include "records/save_dialog.h"
@@ -20,17 +21,11 @@ namespace {
 
 using ScreenFunction = Next (*)(Game&, int argument);
 
-// Until the intro and the examination exist, the program starts the career at once.
-Next straightToCareer(Game& g, int) {
-    testDisplay(g.console);
-    return {ScreenId::startCareer};
-}
-
 constexpr std::array<ScreenFunction, kScreenCount> kScreens = [] {
     std::array<ScreenFunction, kScreenCount> table{};
     auto set = [&table](ScreenId id, ScreenFunction f) { table[static_cast<int>(id)] = f; };
-    set(ScreenId::intro, straightToCareer);
-    set(ScreenId::examination, straightToCareer);
+    set(ScreenId::intro, [](Game& g, int) { return runIntro(g); });
+    set(ScreenId::examination, [](Game& g, int) { return runExamination(g); });
     set(ScreenId::startCareer, [](Game& g, int) { return startCareer(g); });
     set(ScreenId::mainMenu, [](Game& g, int) { return enterMainMenu(g); });
     set(ScreenId::quitDialog, [](Game& g, int) { return quitDialog(g); });
