@@ -1,0 +1,151 @@
+// The saved games on a real disk: the save replaces the old file only as a whole, and a
+// failure of the disk itself leaves the earlier saved game as it was.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/disk_file_system.h"
+#include "records/load_dialog.h"
+#include "records/save_dialog.h"
+#include "records/saved_game.h"
+#include "records_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh directory for each test, removed afterwards.
+class RecordsDisk : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vortan-records-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        directory = pattern;
+        disk = std::make_unique<DiskFileSystem>(directory.string());
+        t.game.files = disk.get();
+    }
+    void TearDown() override { fs::remove_all(directory); }
+
+    std::string contentOf(const std::string& name) const {
+        std::ifstream in(directory / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void writeFile(const std::string& name, const std::string& content) const {
+        std::ofstream(directory / name, std::ios::binary) << content;
+    }
+    // Everything in the directory, so a temporary file left behind shows.
+    std::vector<std::string> names() const {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(directory))
+            found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+    Next run(Next (*dialog)(Game&), const std::string& typed) {
+        t.device.typeText(typed + "\r");
+        return dialog(t.game);
+    }
+
+    fs::path directory;
+    std::unique_ptr<DiskFileSystem> disk;
+    TestGame t;
+};
+
+TEST_F(RecordsDisk, ASaveReplacesTheOldFileWholeAndLoadsBack) {
+    writeFile("ludus.vrt", "an older saved game of a longer length than the new one\r\n");
+    ::chmod((directory / "ludus.vrt").c_str(), 0640);
+    t.game.career.money = 300000;
+    t.game.career.age = 17.5f;
+    t.game.career.fullName = "Zedevo Lapsus";
+    EXPECT_EQ(run(saveGameDialog, "ludus").screen, ScreenId::mainMenu);
+    EXPECT_EQ(t.device.bells, 0);
+    EXPECT_EQ(contentOf("ludus.vrt"), savedGameLine(t.game.career));
+    EXPECT_EQ(names(), std::vector<std::string>{"ludus.vrt"});
+    EXPECT_EQ(fs::status(directory / "ludus.vrt").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    t.game.career = CareerState{};
+    EXPECT_EQ(run(loadGameDialog, "ludus").screen, ScreenId::mainMenu);
+    EXPECT_EQ(t.device.bells, 0);
+    EXPECT_EQ(t.game.career.money, 300000);
+    EXPECT_EQ(t.game.career.age, 17.5f);
+    EXPECT_EQ(t.game.career.fullName, "Zedevo Lapsus");
+}
+
+TEST_F(RecordsDisk, TheListingShowsTheDirectoryItsSavedGamesAndTheFreeSpace) {
+    writeFile("ludus.vrt", "");
+    writeFile("notes.txt", "");
+    fs::create_directory(directory / "arca.vrt");
+    run(loadGameDialog, "");
+    EXPECT_EQ(t.row(9).substr(0, directory.string().size()), directory.string());
+    const std::string entries = t.row(10);
+    const bool arcaFirst = entries.substr(0, 4) == "arca";
+    const std::string arca = "arca    .vrt<DIR> ";
+    const std::string ludus = "ludus   .vrt      ";
+    EXPECT_EQ(entries.substr(0, 36), arcaFirst ? arca + ludus : ludus + arca);
+    EXPECT_EQ(t.row(11).substr(0, 1), " ");
+    EXPECT_NE(t.row(11).find(" Bytes frei"), std::string::npos);
+    EXPECT_EQ(t.device.bells, 0);
+}
+
+TEST_F(RecordsDisk, WhatIsNoPlainFileIsNeitherSavedOverNorReadAndNothingHangs) {
+    fs::create_directory(directory / "arca.vrt");
+    ASSERT_EQ(::mkfifo((directory / "tubus.vrt").c_str(), 0600), 0);
+    EXPECT_EQ(run(saveGameDialog, "arca").screen, ScreenId::mainMenu);
+    EXPECT_EQ(t.device.bells, 4); // cannot create, cannot write
+    t.device.bells = 0;
+    EXPECT_EQ(run(loadGameDialog, "tubus").screen, ScreenId::mainMenu);
+    EXPECT_EQ(t.device.bells, 4); // cannot open, cannot read
+    t.device.bells = 0;
+    EXPECT_EQ(run(loadGameDialog, "arca").screen, ScreenId::mainMenu);
+    EXPECT_EQ(t.device.bells, 4);
+    EXPECT_EQ(t.game.career.money, 0);
+    EXPECT_EQ(names(), (std::vector<std::string>{"arca.vrt", "tubus.vrt"}));
+}
+
+TEST_F(RecordsDisk, ANameTheDiskRefusesIsAFailedCreate) {
+    EXPECT_EQ(run(saveGameDialog, std::string(255, 'n')).screen, ScreenId::mainMenu);
+    EXPECT_EQ(t.device.bells, 4);
+    EXPECT_EQ(run(saveGameDialog, "nusquam/ludus").screen, ScreenId::mainMenu);
+    EXPECT_EQ(t.device.bells, 8);
+    EXPECT_TRUE(names().empty());
+}
+
+// A file-size limit makes the disk refuse the write half-way, as a full disk would; it works
+// for every user, root included. The save runs in a child process so the limit stays there.
+TEST_F(RecordsDisk, AWriteTheDiskRefusesLeavesTheEarlierSavedGameAsItWas) {
+    const std::string earlier =
+        "17.5,3,445,300000,10,765,15,\"Zedevo Lapsus\",20,0,500,\"nullum\",.5\r\n";
+    writeFile("ludus.vrt", earlier);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{10, 10};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(100);
+        t.game.career.fullName = "Gaius Varius";
+        t.game.career.money = 5;
+        const Next next = run(saveGameDialog, "ludus");
+        ::_exit(next.screen == ScreenId::mainMenu ? t.device.bells : 101);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2); // one notice: the write failed
+    EXPECT_EQ(contentOf("ludus.vrt"), earlier);
+    EXPECT_EQ(names(), std::vector<std::string>{"ludus.vrt"});
+}
+
+} // namespace
