@@ -27,14 +27,15 @@ std::string enterText(TestGame& t, std::string_view prompt = "") {
 float enterNumber(TestGame& t) {
     return enterLineNumber(t.console(), t.game.sound);
 }
+void typeExtended(TestGame& t, std::initializer_list<unsigned char> scanCodes) {
+    for (unsigned char code : scanCodes) t.device.typeKey(key::extended(code));
+}
 
 TEST(LineEntry, InsertInTheMiddleThenEnterTakesTheWholeLine) {
     TestGame t;
     moveCursor(t.console(), 5, 10);
     t.device.typeText("abc");
-    t.device.typeKey(key::extended(key::scan::kLeft));
-    t.device.typeKey(key::extended(key::scan::kLeft));
-    t.device.typeKey(key::extended(key::scan::kInsert));
+    typeExtended(t, {key::scan::kLeft, key::scan::kLeft, key::scan::kInsert});
     t.device.typeText("XY\r");
     EXPECT_EQ(enterText(t), "aXYbc");
     EXPECT_EQ(t.row(5), padded("         ? aXYbc"));
@@ -47,8 +48,7 @@ TEST(LineEntry, TheCursorShowsTheEditPositionWhileTyping) {
     TestGame t;
     moveCursor(t.console(), 3, 1);
     t.device.typeText("abcd");
-    t.device.typeKey(key::extended(key::scan::kHome));
-    t.device.typeKey(key::extended(key::scan::kRight));
+    typeExtended(t, {key::scan::kHome, key::scan::kRight});
     bool looked = false;
     t.device.whenOutOfKeys = [&] {
         if (looked) return;
@@ -68,11 +68,22 @@ TEST(LineEntry, TheEchoWrapsPastColumn80AndShrinksAgain) {
     t.device.typeText("abcdefghijklmnopqrst"); // 9 letters fit on row 10 after "? "
     for (int i = 0; i < 15; ++i) t.device.typeText("\b");
     t.device.typeText("\r");
-    t.device.whenOutOfKeys = [] {};
     EXPECT_EQ(enterText(t), "abcde");
     EXPECT_EQ(t.row(10).substr(69), "? abcde    ");
     EXPECT_EQ(t.row(11), kBlankRow) << "the wrapped part is wiped again";
     EXPECT_EQ(t.screen().cursorRow, 11);
+}
+
+TEST(LineEntry, TabAndCtrlEndLeaveOnlyTheLineOnTheScreen) {
+    TestGame t;
+    moveCursor(t.console(), 7, 1);
+    t.device.typeText("abcdefghijkl");
+    typeExtended(t, {key::scan::kHome, key::scan::kRight, key::scan::kRight});
+    t.device.typeText("\tX");               // blanks over "cdefgh", then X over "i"
+    typeExtended(t, {key::scan::kCtrlEnd}); // "jkl" goes
+    t.device.typeText("\r");
+    EXPECT_EQ(enterText(t), "ab      X");
+    EXPECT_EQ(t.row(7), padded("? ab      X"));
 }
 
 TEST(LineEntry, ALineThatFillsItsRowEndsOnTheRowBelow) {
