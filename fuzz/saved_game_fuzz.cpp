@@ -1,0 +1,52 @@
+// Feeds any bytes to the saved-game loader: as a line to read, and as the file the load
+// dialog opens. Whatever is accepted must write a line that reads back to itself.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "career/career_state.h"
+#include "career/game.h"
+#include "platform/headless_device.h"
+#include "platform/headless_file_system.h"
+#include "records/load_dialog.h"
+#include "records/saved_game.h"
+
+namespace {
+
+void require(bool condition) {
+    if (!condition) std::abort();
+}
+
+// A career read once and written is in the number form, which reads back to a line that is
+// written again unchanged.
+void checkRoundTrip(const CareerState& accepted) {
+    const std::string first = savedGameLine(accepted);
+    CareerState again;
+    require(readSavedGame(first, again));
+    const std::string second = savedGameLine(again);
+    CareerState third;
+    require(readSavedGame(second, third));
+    require(savedGameLine(third) == second);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    CareerState career;
+    if (readSavedGame(text, career)) checkRoundTrip(career);
+
+    HeadlessDevice device;
+    HeadlessFileSystem files;
+    files.files["ludus.vrt"] = std::string(text);
+    files.readChunk = 1 + size % 97;
+    Game game(device);
+    game.files = &files;
+    device.typeText("ludus\r");
+    require(loadGameDialog(game).screen == ScreenId::mainMenu);
+    require(!files.isOpen());
+    return 0;
+}
