@@ -18,7 +18,7 @@ int SquareWave::render(ToneQueue& queue, std::int16_t* out, int frames) {
             ++entriesBegun_;
             sounding_ = true;
             silent_ = next->hertz <= 0;
-            step_ = silent_ ? 0 : static_cast<double>(next->hertz) / rate_;
+            step_ = silent_ ? 0 : next->hertz;
             runUnits_ += next->units;
             entryEnd_ = runUnits_ * rate_ / kToneUnitsPerSecond;
         }
@@ -28,9 +28,10 @@ int SquareWave::render(ToneQueue& queue, std::int16_t* out, int frames) {
             std::fill(out + done, out + done + n, std::int16_t{0});
         } else {
             for (int i = 0; i < n; ++i) {
-                out[done + i] = phase_ < 0.5 ? amplitude_ : static_cast<std::int16_t>(-amplitude_);
+                out[done + i] =
+                    2 * phase_ < rate_ ? amplitude_ : static_cast<std::int16_t>(-amplitude_);
                 phase_ += step_;
-                if (phase_ >= 1.0) phase_ -= 1.0;
+                if (phase_ >= rate_) phase_ -= rate_;
             }
         }
         done += n;

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "console/console.h"
+#include "console/sound.h"
+#include "platform/audio_synth.h"
+#include "platform/silent_audio.h"
+#include "platform/wav_recorder.h"
+#include "sound_real_clock.h"
+
+namespace {
+
+// Renders everything queued, in blocks of the given size, and returns the samples.
+std::vector<std::int16_t> renderAll(SquareWave& wave, ToneQueue& queue, int block) {
+    std::vector<std::int16_t> samples;
+    std::vector<std::int16_t> buffer(static_cast<std::size_t>(block));
+    for (;;) {
+        const int busy = wave.render(queue, buffer.data(), block);
+        samples.insert(samples.end(), buffer.begin(), buffer.begin() + busy);
+        if (busy < block) return samples;
+    }
+}
+
+std::vector<std::uint8_t> fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::uint32_t le32(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+}
+
+// The header of a mono 16-bit WAV file whose sizes agree with its length.
+void expectValidWav(const std::string& path, int rate, std::uint32_t samples) {
+    const std::vector<std::uint8_t> b = fileBytes(path);
+    ASSERT_EQ(b.size(), 44u + 2 * samples);
+    EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "RIFF");
+    EXPECT_EQ(le32(b, 4), b.size() - 8);
+    EXPECT_EQ(std::string(b.begin() + 8, b.begin() + 16), "WAVEfmt ");
+    EXPECT_EQ(le32(b, 16), 16u);
+    EXPECT_EQ(le32(b, 20), 1u | 1u << 16); // PCM, one channel
+    EXPECT_EQ(le32(b, 24), static_cast<std::uint32_t>(rate));
+    EXPECT_EQ(le32(b, 28), static_cast<std::uint32_t>(2 * rate));
+    EXPECT_EQ(le32(b, 32), 2u | 16u << 16); // two bytes a sample, 16 bits
+    EXPECT_EQ(std::string(b.begin() + 36, b.begin() + 40), "data");
+    EXPECT_EQ(le32(b, 40), 2 * samples);
+}
+
+std::string tempPath(const char* name) {
+    return ::testing::TempDir() + name + std::to_string(getpid()) + ".wav";
+}
+
+} // namespace
+
+TEST(SquareWave, EntriesLastTheirUnitsExactlyWhateverTheRateAndBlock) {
+    // At 44100 Hz a unit is 110.25 samples: the ends are counted from the run's start.
+    struct Case {
+        int rate;
+        int block;
+    };
+    for (const Case c : {Case{48000, 512}, Case{44100, 512}, Case{44100, 7}, Case{22050, 4096}}) {
+        ToneQueue queue;
+        const std::vector<Tone> tones = {{440, 3}, {0, 1}, {523, 5}, {2000, 1}, {0, 2}, {300, 7}};
+        for (const Tone& t : tones) ASSERT_TRUE(queue.tryPush(t));
+        SquareWave wave(c.rate);
+        const std::vector<std::int16_t> samples = renderAll(wave, queue, c.block);
+        std::int64_t units = 0;
+        std::int64_t start = 0;
+        for (const Tone& t : tones) {
+            units += t.units;
+            const std::int64_t end = units * c.rate / 400;
+            for (std::int64_t i = start; i < end; ++i) {
+                if (t.hertz == 0) {
+                    ASSERT_EQ(samples[i], 0) << c.rate << " Hz, sample " << i;
+                } else {
+                    ASSERT_EQ(std::abs(samples[i]), kSquareAmplitude) << c.rate << " Hz, " << i;
+                }
+            }
+            start = end;
+        }
+        EXPECT_EQ(static_cast<std::int64_t>(samples.size()), start) << c.rate;
+        EXPECT_EQ(queue.unfinished(), 0);
+        EXPECT_FALSE(wave.sounding());
+    }
+}
+
+TEST(SquareWave, CarriesThePhaseFromToneToTone) {
+    // At 4000 samples a second a unit is 10 samples: a quarter period at 100 Hz, half of one
+    // at 200 Hz. Carried over, the phase gives half periods of 15, 15 and 10 samples; a wave
+    // that restarted with each tone would stay high for all 40.
+    ToneQueue queue;
+    for (const Tone t : {Tone{100, 1}, Tone{200, 1}, Tone{100, 1}, Tone{100, 1}}) queue.tryPush(t);
+    SquareWave wave(4000);
+    const std::vector<std::int16_t> s = renderAll(wave, queue, 16);
+    ASSERT_EQ(s.size(), 40u);
+    std::vector<int> runs{1};
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        if (s[i] == s[i - 1])
+            ++runs.back();
+        else
+            runs.push_back(1);
+    }
+    EXPECT_EQ(runs, (std::vector<int>{15, 15, 10}));
+    EXPECT_EQ(s.front(), kSquareAmplitude);
+}
+
+TEST(WavRecorder, TheFileIsValidAfterEveryBlockAndWhenTheProcessIsKilled) {
+    const std::string path = tempPath("vortan_sound_record");
+    std::string error;
+    {
+        std::unique_ptr<WavRecorder> recorder = WavRecorder::create(path, 48000, error);
+        ASSERT_TRUE(recorder) << error;
+        expectValidWav(path, 48000, 0);
+        const std::vector<std::int16_t> block(480, -1234);
+        recorder->append(block.data(), block.size());
+        expectValidWav(path, 48000, 480);
+        recorder->append(block.data(), 20);
+        expectValidWav(path, 48000, 500);
+    }
+    expectValidWav(path, 48000, 500);
+    const std::vector<std::uint8_t> bytes = fileBytes(path);
+    EXPECT_EQ(bytes[44], 0x2E); // -1234 is 0xFB2E, little-endian
+    EXPECT_EQ(bytes[45], 0xFB);
+
+    // Killed without any chance to close the file, it still holds what was appended.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::string childError;
+        std::unique_ptr<WavRecorder> recorder = WavRecorder::create(path, 44100, childError);
+        const std::vector<std::int16_t> block(1000, 7);
+        if (recorder) recorder->append(block.data(), block.size());
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    expectValidWav(path, 44100, 1000);
+    std::remove(path.c_str());
+
+    EXPECT_FALSE(WavRecorder::create("/nonexistent-dir/x.wav", 48000, error));
+    EXPECT_NE(error.find("/nonexistent-dir/x.wav"), std::string::npos);
+}
+
+TEST(SilentToneOutput, KeepsTheTimingAndRecordsEverySample) {
+    const std::string path = tempPath("vortan_sound_silent");
+    std::string error;
+    std::unique_ptr<WavRecorder> recorder = WavRecorder::create(path, 48000, error);
+    ASSERT_TRUE(recorder) << error;
+    RealClockDevice device;
+    Console console(device);
+    Sound sound;
+    std::vector<std::int64_t> begins;
+    std::int64_t started = 0;
+    std::int64_t returned = 0;
+    {
+        SilentToneOutput output(true, recorder.get());
+        sound.output = &output;
+        started = device.nowMicros();
+        // Eight quarter notes and a rest, 1800 units: 4.5 s would be too long for a test, so
+        // at length 32: 8 x 25 + 25 = 225 units, 0.5625 s.
+        playMusic(console, sound, "mfmlo3l32cdefgabo4cp32");
+        returned = device.nowMicros();
+        beep(console, sound); // waits for the tune, then rings the (silent) bell tone
+        while (output.unfinished() > 0) device.sleepMicros(1000);
+        begins = output.beginMicros();
+    }
+    EXPECT_EQ(device.bells, 0) << "muted, the bell is a tone of the generator";
+    // Eight notes, the rest and the bell, each 25 units after the one before; the producer
+    // returned when the rest began. A busy machine may wake the generator a little late.
+    constexpr std::int64_t kSlackMicros = 5000;
+    ASSERT_EQ(begins.size(), 10u);
+    const std::int64_t first = begins.front();
+    EXPECT_LT(first - started, kSlackMicros);
+    for (std::size_t i = 0; i < 10; ++i)
+        EXPECT_NEAR(begins[i] - first, static_cast<std::int64_t>(i) * 25 * kToneUnitMicros,
+                    kSlackMicros)
+            << "entry " << i;
+    EXPECT_NEAR(returned - first, 8 * 25 * kToneUnitMicros, kSlackMicros);
+    EXPECT_GE(returned - first, 8 * 25 * kToneUnitMicros);
+    recorder.reset();
+    // Every sample of the tune, the rest and the bell, and nothing of the idle time.
+    expectValidWav(path, 48000, (225 + kBellTone.units) * 120);
+    std::remove(path.c_str());
+}

@@ -1,0 +1,31 @@
+#pragma once
+// A device with only a real clock, for the sound's real generators: waits really wait, no
+// keys ever arrive, nothing is shown.
+
+#include <chrono>
+#include <thread>
+
+#include "console/device.h"
+
+struct RealClockDevice : Device {
+    void present(const Screen&) override {}
+    std::string readKey(std::int64_t timeoutMicros) override {
+        sleepMicros(timeoutMicros);
+        return {};
+    }
+    bool awaitNewKey(std::int64_t timeoutMicros) override {
+        sleepMicros(timeoutMicros);
+        return false;
+    }
+    std::int64_t nowMicros() override {
+        using namespace std::chrono;
+        return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+    }
+    void sleepMicros(std::int64_t micros) override {
+        if (micros > 0) std::this_thread::sleep_for(std::chrono::microseconds(micros));
+    }
+    std::uint64_t timeOfDaySeed() override { return 0; }
+    void ringBell() override { ++bells; }
+    std::uint16_t equipmentWord() override { return 0x20; }
+    int bells = 0;
+};
