@@ -7,7 +7,9 @@
 
 #include "console/colours.h"
 #include "console/keys.h"
+#include "game_loop.h"
 #include "records/about.h"
+#include "records/saved_game.h"
 #include "records/status_screen.h"
 #include "records_support.h"
 
@@ -103,6 +105,22 @@ TEST(AboutPages, KeysTypedAheadTurnEveryPage) {
     t.device.typeText("abc");
     EXPECT_EQ(showAboutPages(t.game).screen, ScreenId::statusScreen);
     EXPECT_EQ(t.row(23).substr(6, 16), "preme RETURNum !");
+}
+
+TEST(StatusScreen, LeadsFromTheMainMenuToSaveLoadAndTheAboutPagesAndBack) {
+    TestGame t;
+    t.files.files["alter.vrt"] = savedLine(30, 999);
+    t.game.career.age = 20;
+    t.game.career.money = 4321;
+    const std::string savedNow = savedGameLine(t.game.career);
+    t.device.typeText("72ludus\r");   // save, back at the main menu
+    t.device.typeText("73xyz4");      // the three about pages, then the main menu
+    t.device.typeText("71alter\rfi"); // load another career, then quit
+    EXPECT_EQ(runGame(t.game, {ScreenId::mainMenu}), 0);
+    EXPECT_EQ(t.files.files["ludus.vrt"], savedNow);
+    EXPECT_EQ(t.game.career.money, 999);
+    EXPECT_EQ(t.game.career.age, 30);
+    EXPECT_EQ(t.device.bells, 1); // the quit dialog's
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 #include "career/game.h"
 #include "console/line_entry.h"
 #include "console/printing.h"
-#include "console/title_bar.h"
 #include "platform/file_system.h"
+#include "records/dialog_head.h"
 #include "records/error_notice.h"
 #include "records/saved_game.h"
 
@@ -73,12 +73,7 @@ std::optional<std::string> readOpenFile(FileSystem* files) {
 
 Next loadGameDialog(Game& game) {
     Console& c = game.console;
-    clearScreen(c);
-    showTitleBar(c);
-    moveCursor(c, 7, 7);
-    printText(c, kQuestion, LineEnd::yes);
-    moveCursor(c, 8, 7);
-    printText(c, kExtensionHint, LineEnd::yes);
+    showDialogHead(c, kQuestion, kExtensionHint);
     // The notice of a failed listing still shows the name and the dialog of the time before.
     if (!printListing(game)) showFileErrorNotice(game);
     game.saveFileName = enterLineText(c, game.sound, kPrompt);

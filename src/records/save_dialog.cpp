@@ -3,8 +3,8 @@
 #include "career/game.h"
 #include "console/line_entry.h"
 #include "console/printing.h"
-#include "console/title_bar.h"
 #include "platform/file_system.h"
+#include "records/dialog_head.h"
 #include "records/error_notice.h"
 #include "records/saved_game.h"
 
@@ -18,12 +18,7 @@ constexpr float kSaving = -1;
 
 Next saveGameDialog(Game& game) {
     Console& c = game.console;
-    clearScreen(c);
-    showTitleBar(c);
-    moveCursor(c, 7, 7);
-    printText(c, kQuestion, LineEnd::yes);
-    moveCursor(c, 8, 7);
-    printText(c, kNameHint, LineEnd::yes);
+    showDialogHead(c, kQuestion, kNameHint);
     moveCursor(c, 10, 7);
     game.saveFileName = enterLineText(c, game.sound);
     if (game.saveFileName.empty()) return {ScreenId::statusScreen, 0};
