@@ -5,6 +5,7 @@
 #include <string>
 
 #include "career/game.h"
+#include "console/console.h"
 #include "console/line_entry.h"
 #include "console/printing.h"
 #include "platform/file_system.h"
@@ -22,6 +23,8 @@ constexpr float kLoading = 1;
 
 constexpr std::size_t kNameWidth = 8;
 constexpr std::size_t kExtensionWidth = 4;
+// Four entries fit a row, at columns 1, 19, 37 and 55; a name part longer than 8 widens its
+// entry and the row breaks where the next entry would no longer fit.
 constexpr int kEntryWidth = 18;
 constexpr const char* kDirectoryMark = "<DIR> ";
 constexpr const char* kFileMark = "      ";
@@ -47,7 +50,7 @@ bool printListing(Game& game) {
     if (listing->entries.empty()) return false;
     for (const FileEntry& entry : listing->entries) {
         printText(c, listingEntry(entry));
-        if (c.screen.cursorColumn - 1 + kEntryWidth >= 80) newLine(c);
+        if (c.screen.cursorColumn - 1 + kEntryWidth >= kScreenColumns) newLine(c);
     }
     newLine(c);
     printText(c, " " + std::to_string(listing->freeBytes) + " " + kFreeSpace, LineEnd::yes);
