@@ -1,0 +1,154 @@
+// The real output path end to end: SDL's "disk" driver writes every block the audio callback
+// produced into a file, which is read back and measured against the rules.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+#include "console/console.h"
+#include "console/sound.h"
+#include "platform/sdl_audio.h"
+#include "sound_real_clock.h"
+
+namespace {
+
+struct Segment {
+    std::size_t start;
+    std::size_t length;
+    bool sounding;
+};
+
+std::vector<Segment> segmentsOf(const std::vector<std::int16_t>& s) {
+    std::vector<Segment> runs;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const bool sounding = s[i] != 0;
+        if (runs.empty() || runs.back().sounding != sounding) runs.push_back({i, 0, sounding});
+        ++runs.back().length;
+    }
+    return runs;
+}
+
+// The frequency of a square wave from its zero crossings, and how far it may lie off when
+// each crossing is known to within one sample.
+struct Pitch {
+    double hertz = 0;
+    double tolerance = 0;
+};
+
+Pitch measurePitch(const std::vector<std::int16_t>& s, std::size_t from, std::size_t to, int rate) {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    int crossings = 0;
+    for (std::size_t i = from + 1; i < to; ++i) {
+        if ((s[i] > 0) == (s[i - 1] > 0)) continue;
+        if (crossings++ == 0) first = i;
+        last = i;
+    }
+    if (crossings < 3) return {};
+    const double span = static_cast<double>(last - first);
+    const double hertz = (crossings - 1) / 2.0 * rate / span;
+    return {hertz, hertz / (span - 1)};
+}
+
+void waitForSilence(RealClockDevice& device, ToneOutput& output) {
+    while (output.unfinished() > 0) device.sleepMicros(1000);
+    device.sleepMicros(60'000); // a few blocks of idle silence between the parts
+}
+
+} // namespace
+
+TEST(SdlDiskAudio, TheSirenAndATuneSoundAsTheRulesSay) {
+    const std::string path =
+        ::testing::TempDir() + "vortan_disk_audio" + std::to_string(getpid()) + ".raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+    std::unique_ptr<SdlToneOutput> output = SdlToneOutput::open();
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    ASSERT_TRUE(output) << "SDL's disk audio driver did not open";
+    const int rate = output->sampleRate();
+    ASSERT_EQ(rate, 48000);
+    const std::int64_t perUnit = 120;
+    output->start(nullptr);
+
+    RealClockDevice device;
+    Console console(device);
+    Sound sound;
+    sound.output = output.get();
+    // In the background the queue runs ahead of the card, whatever the machine's load.
+    sound.music.mode = MusicMode::background;
+    sirenSweep(console, sound, 2000, 550, 500);
+    waitForSilence(device, *output);
+    MusicState fresh;
+    const std::vector<Tone> tune = readMusicString(tune::kElected, fresh).tones;
+    sound.music = MusicState{};
+    playMusic(console, sound, tune::kElected);
+    waitForSilence(device, *output);
+    output.reset();
+
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::remove(path.c_str());
+    std::vector<std::int16_t> s(bytes.size() / 2);
+    std::memcpy(s.data(), bytes.data(), s.size() * 2);
+    std::vector<Segment> runs = segmentsOf(s);
+    ASSERT_GE(runs.size(), 4u);
+    std::size_t r = runs[0].sounding ? 0 : 1;
+
+    // The siren: one unbroken run of 146 tones; each slice of it at its own pitch.
+    const Segment siren = runs[r];
+    ASSERT_TRUE(siren.sounding);
+    std::int64_t units = 0;
+    for (int f = 2000; f >= 550; f -= 10) {
+        const std::int64_t tone = std::lround(500.0f / static_cast<float>(f) * 22.0f);
+        const std::size_t from = siren.start + static_cast<std::size_t>(units * perUnit);
+        units += tone;
+        const std::size_t to = siren.start + static_cast<std::size_t>(units * perUnit);
+        const Pitch pitch = measurePitch(s, from, to, rate);
+        EXPECT_NEAR(pitch.hertz, f, pitch.tolerance) << "siren tone of " << f << " Hz";
+    }
+    EXPECT_EQ(units, 1435);
+    EXPECT_NEAR(static_cast<double>(siren.length), static_cast<double>(units * perUnit), 1.0);
+    // The wave never breaks off where one tone meets the next: no half period is shorter
+    // than that of the highest tone nor longer than that of the lowest.
+    for (std::size_t i = siren.start + 1, half = 1; i < siren.start + siren.length; ++i) {
+        if ((s[i] > 0) == (s[i - 1] > 0)) {
+            ++half;
+            continue;
+        }
+        if (half != 1 && i - half > siren.start) {
+            EXPECT_GE(half, 12u) << "at sample " << i;
+            EXPECT_LE(half, 44u) << "at sample " << i;
+        }
+        half = 1;
+    }
+
+    // The tune: sounding notes and silences (two silences in a row make one), each as long
+    // as its units, each note at its pitch.
+    r += 2;
+    ASSERT_FALSE(runs[r - 1].sounding);
+    std::vector<Tone> expected;
+    for (const Tone& t : tune) {
+        if (!expected.empty() && expected.back().hertz == 0 && t.hertz == 0)
+            expected.back().units += t.units;
+        else
+            expected.push_back(t);
+    }
+    expected.pop_back(); // the closing silence runs on into the idle time
+    ASSERT_GE(runs.size(), r + expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const Segment& run = runs[r + i];
+        ASSERT_EQ(run.sounding, expected[i].hertz != 0) << "entry " << i;
+        EXPECT_NEAR(static_cast<double>(run.length),
+                    static_cast<double>(expected[i].units * perUnit), 1.0)
+            << "entry " << i;
+        if (!run.sounding) continue;
+        const Pitch pitch = measurePitch(s, run.start, run.start + run.length, rate);
+        EXPECT_NEAR(pitch.hertz, expected[i].hertz, pitch.tolerance) << "entry " << i;
+    }
+}
