@@ -9,7 +9,7 @@ esc=$'\e'
 coloured_row() { tmux -L "$e2e_socket" capture-pane -e -p -t game | sed -n "${1}p"; }
 
 check_menu_colours() { # title foreground and background, screen background (ANSI numbers)
-    wait_for "aetas:  16"
+    reach_main_menu
     [[ "$(coloured_row 1)" == *"${esc}[3${1}m${esc}[4${2}m"* ]] || fail "title bar: $(coloured_row 1 | cat -v)"
     [[ "$(coloured_row 2)" == *"${esc}[4${3}m"* ]] || fail "screen: $(coloured_row 2 | cat -v)"
     send f

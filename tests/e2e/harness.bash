@@ -58,3 +58,19 @@ wait_for_exit() {
     done
     fail "the game did not end"
 }
+
+# From the start of the program to the first main menu: Escape skips the intro, a key leaves
+# the examination's first page, the family name Varius passes the examination, and a key after the first name starts the career.
+reach_main_menu() {
+    wait_for "grex operis VORTAN"
+    send Escape
+    wait_for "priusquam incipias vortanatem petere,"
+    send Enter
+    wait_for "quod nomen gentile tibi est ?"
+    send Varius Enter
+    wait_for "Quid est praenomen tuum ?"
+    send Gaius Enter
+    wait_for "vix ad finem venisti !"
+    send x
+    wait_for "aetas:  16"
+}

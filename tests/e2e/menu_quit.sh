@@ -7,7 +7,7 @@ source "$(dirname "$0")/harness.bash"
 export ASAN_OPTIONS=detect_leaks=0
 
 start_game "$1"
-wait_for "aetas:  16"
+reach_main_menu
 [[ "$(row 5)" == "          electio"* ]] || fail "row 5: $(row 5)"
 [[ "$(row 1)" == *"*** VORTAN ***"* ]] || fail "no title bar"
 send F
