@@ -21,10 +21,7 @@ tmux_ pipe-pane -t bench -o "cat >>$work/output"
 start=$(now_ms)
 tmux_ respawn-pane -k -t bench "$binary"
 tmux_ send-keys -t bench Escape
-until tmux_ capture-pane -p -t bench | grep -q "literatura/philosophia"; do
-    sleep 0.002
-    tmux_ send-keys -t bench Escape
-done
+until tmux_ capture-pane -p -t bench | grep -q "literatura/philosophia"; do sleep 0.002; done
 echo "start to the first complete screen: $(( $(now_ms) - start )) ms (polled every 2 ms)"
 tmux_ send-keys -t bench Enter
 until tmux_ capture-pane -p -t bench | grep -q "quod nomen gentile"; do sleep 0.01; done
