@@ -206,8 +206,8 @@ void TerminalDevice::drawCell(int row, int column, const Cell& textCell) {
     if (utf8_) {
         // A cell of pixels and no character shows its pixels as Braille dots.
         const std::uint64_t bits = pixels.cellBits(row, column);
-        const bool showsPixels = pixels.graphicsMode && bits != 0 &&
-                                 character == cell.character && holdsNoCharacter(character);
+        const bool showsPixels = pixels.graphicsMode && bits != 0 && character == cell.character &&
+                                 holdsNoCharacter(character);
         const char32_t code = showsPixels ? brailleGlyph(bits) : cp437ToUnicode(character);
         wchar_t glyph[2] = {static_cast<wchar_t>(code), L'\0'};
         cchar_t cc;
@@ -254,7 +254,9 @@ void TerminalDevice::handleResize() {
 }
 
 void TerminalDevice::present(const Screen& screen) {
-    if (!open_) return;
+    // The intro's pauses poll thousands of times a second; an unchanged screen costs nothing.
+    if (!open_ || screen.revision == presentedRevision_) return;
+    presentedRevision_ = screen.revision;
     anyBlink_ = false;
     for (const Cell& cell : screen.cells) anyBlink_ = anyBlink_ || cell.blink;
     if (anyBlink_) blinkPhaseShown_ = blinkShown();

@@ -65,4 +65,5 @@ class TerminalDevice : public Device {
     bool hasColours_ = false;
     bool monochrome_ = false;
     bool usesAlternateScreen_ = false;
+    std::uint64_t presentedRevision_ = ~0ull;
 };
