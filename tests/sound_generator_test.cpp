@@ -9,10 +9,10 @@
 
 #include "console/console.h"
 #include "console/sound.h"
+#include "platform/audio_clock_device.h"
 #include "platform/audio_synth.h"
 #include "platform/silent_audio.h"
 #include "platform/wav_recorder.h"
-#include "sound_real_clock.h"
 
 namespace {
 

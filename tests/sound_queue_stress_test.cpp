@@ -7,9 +7,9 @@
 
 #include "console/console.h"
 #include "console/sound.h"
+#include "platform/audio_clock_device.h"
 #include "platform/silent_audio.h"
 #include "platform/wav_recorder.h"
-#include "sound_real_clock.h"
 
 TEST(ToneQueueStress, EveryEntryArrivesOnceAndInOrder) {
     constexpr int kEntries = 100'000;

@@ -12,8 +12,8 @@
 
 #include "console/console.h"
 #include "console/sound.h"
+#include "platform/audio_clock_device.h"
 #include "platform/sdl_audio.h"
-#include "sound_real_clock.h"
 
 namespace {
 

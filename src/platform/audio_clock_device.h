@@ -1,6 +1,6 @@
 #pragma once
-// A device with only a real clock, for the sound's real generators: waits really wait, no
-// keys ever arrive, nothing is shown.
+// A device with only a real clock, to drive the sound's real generators without a terminal
+// (tests and benchmarks): waits really wait, no keys ever arrive, nothing is shown.
 
 #include <chrono>
 #include <thread>

@@ -13,7 +13,8 @@ namespace {
 // 512 samples, about 11 ms: shorter than the siren's shortest tone, which must be queued
 // while the one before it sounds.
 constexpr int kRequestedBufferFrames = 512;
-constexpr std::int64_t kLongestRecheckMicros = 5000;
+// A waiting producer sleeps until about the next callback, within these bounds.
+constexpr std::int64_t kLongestRecheckMicros = 20000;
 constexpr std::int64_t kShortestRecheckMicros = 250;
 
 extern "C" void audioCallback(void* user, Uint8* stream, int bytes) {

@@ -8,8 +8,9 @@
 namespace {
 
 constexpr int kBlockFrames = 4800; // 100 ms per block handed to the recorder
-// A producer that waits looks again at least this often, and never sooner than this.
-constexpr std::int64_t kLongestRecheckMicros = 5000;
+// The generator knows when its entry ends, so a waiting producer sleeps until then; these
+// bound the sleep should that time be stale.
+constexpr std::int64_t kLongestRecheckMicros = 50000;
 constexpr std::int64_t kShortestRecheckMicros = 100;
 
 } // namespace
