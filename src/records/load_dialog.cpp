@@ -53,7 +53,9 @@ bool printListing(Game& game) {
         if (c.screen.cursorColumn - 1 + kEntryWidth >= kScreenColumns) newLine(c);
     }
     newLine(c);
-    printText(c, " " + std::to_string(listing->freeBytes) + " " + kFreeSpace, LineEnd::yes);
+    std::string freeSpace = " ";
+    freeSpace.append(std::to_string(listing->freeBytes)).append(" ").append(kFreeSpace);
+    printText(c, freeSpace, LineEnd::yes);
     return true;
 }
 
