@@ -7,6 +7,7 @@
 #include "console/pauses.h"
 #include "console/pixel_surface.h"
 #include "game_fixture.h"
+#include "game_loop.h"
 #include "opening/intro.h"
 
 namespace {
@@ -87,6 +88,16 @@ TEST(Intro, CInTheLastPauseOpensTheStatusScreenWithTheProgramStartValues) {
     const CareerState& c = t.game.career;
     EXPECT_EQ(c.money + c.age + c.rhetoric + c.philosophy + c.authority + c.goldPrice, 0);
     EXPECT_EQ(c.lastOffice + c.familyName + c.fullName, "");
+}
+
+TEST(Intro, CFromTheProgramStartShowsTheStatusScreenInItsOwnColours) {
+    TestGame t;
+    t.device.typeKeyAt(700'000, "c");
+    EXPECT_THROW(runGame(t.game, {ScreenId::intro}), HeadlessOutOfKeys);
+    EXPECT_EQ(t.row(5).substr(6, 18), "*** prospectus ***");
+    EXPECT_EQ(t.row(7).substr(49, 18), "rhetorica:     0 %");
+    EXPECT_EQ(t.screen().at(7, 50).foreground, 7);
+    EXPECT_EQ(t.screen().at(7, 50).background, 1);
 }
 
 TEST(Intro, OtherKeysDoNotReachTheExamination) {
