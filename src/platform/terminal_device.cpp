@@ -106,7 +106,7 @@ TerminalDevice::TerminalDevice(const TerminalOptions& options) {
     if (pipe(gWakePipe) != 0) throw TerminalUnusable("cannot create a pipe.");
 
     // Escape arrives at once unless the player set a delay of their own.
-    if (std::getenv("ESCDELAY") == nullptr) set_escdelay(0);
+    if (const char* delay = std::getenv("ESCDELAY")) escapeDelayMs_ = std::max(0, std::atoi(delay));
     if (newterm(nullptr, stdout, stdin) == nullptr)
         throw TerminalUnusable(std::string("cannot open the terminal '") + term + "'.");
     open_ = true;
@@ -289,15 +289,21 @@ void TerminalDevice::present(const Screen& screen) {
 }
 
 bool TerminalDevice::readInput() {
-    char buffer[4096];
-    const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-    if (n > 0) {
-        for (std::string& k :
-             decoder_.decode(std::string_view(buffer, static_cast<std::size_t>(n))))
-            keys_.push_back(std::move(k));
-        return true;
+    std::string bytes(4096, '\0');
+    const ssize_t n = read(STDIN_FILENO, bytes.data(), bytes.size());
+    if (n <= 0) return n < 0 && (errno == EINTR || errno == EAGAIN);
+    bytes.resize(static_cast<std::size_t>(n));
+    // A player's own ESCDELAY gives the rest of a sequence that long to arrive.
+    if (escapeDelayMs_ > 0 && endsInsideEscape(bytes)) {
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        if (poll(&input, 1, escapeDelayMs_) > 0) {
+            char more[256];
+            const ssize_t m = read(STDIN_FILENO, more, sizeof more);
+            if (m > 0) bytes.append(more, static_cast<std::size_t>(m));
+        }
     }
-    return n < 0 && (errno == EINTR || errno == EAGAIN);
+    for (std::string& k : decoder_.decode(bytes)) keys_.push_back(std::move(k));
+    return true;
 }
 
 TerminalDevice::Woken TerminalDevice::waitUntil(std::int64_t deadlineMicros, bool wantInput) {

@@ -65,5 +65,6 @@ class TerminalDevice : public Device {
     bool hasColours_ = false;
     bool monochrome_ = false;
     bool usesAlternateScreen_ = false;
+    int escapeDelayMs_ = 0; // Escape counts at once unless the player set ESCDELAY
     std::uint64_t presentedRevision_ = ~0ull;
 };
