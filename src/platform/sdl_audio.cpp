@@ -45,6 +45,7 @@ class QuietStandardError {
 
 std::unique_ptr<SdlToneOutput> SdlToneOutput::open() {
     QuietStandardError quiet;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // the terminal handles the signals
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     SDL_AudioSpec want{};
     want.freq = kPreferredSampleRate;
