@@ -80,7 +80,6 @@ SdlToneOutput::~SdlToneOutput() {
     if (device_ == 0) return;
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_Quit();
 }
 
 std::int64_t SdlToneOutput::recheckMicros() {
