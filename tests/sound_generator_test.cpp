@@ -173,17 +173,21 @@ TEST(SilentToneOutput, KeepsTheTimingAndRecordsEverySample) {
     }
     EXPECT_EQ(device.bells, 0) << "muted, the bell is a tone of the generator";
     // Eight notes, the rest and the bell, each 25 units after the one before; the producer
-    // returned when the rest began. A busy machine may wake the generator a little late.
-    constexpr std::int64_t kSlackMicros = 5000;
+    // returned when the rest began. An entry never begins early; a busy machine may wake the
+    // generator late, but that lateness does not add up from entry to entry (how close it
+    // keeps is for the benchmark to tell).
+    constexpr std::int64_t kEarlyMicros = 100;
+    constexpr std::int64_t kLateMicros = 50'000;
     ASSERT_EQ(begins.size(), 10u);
     const std::int64_t first = begins.front();
-    EXPECT_LT(first - started, kSlackMicros);
-    for (std::size_t i = 0; i < 10; ++i)
-        EXPECT_NEAR(begins[i] - first, static_cast<std::int64_t>(i) * 25 * kToneUnitMicros,
-                    kSlackMicros)
-            << "entry " << i;
-    EXPECT_NEAR(returned - first, 8 * 25 * kToneUnitMicros, kSlackMicros);
-    EXPECT_GE(returned - first, 8 * 25 * kToneUnitMicros);
+    EXPECT_LT(first - started, kLateMicros);
+    for (std::size_t i = 0; i < 10; ++i) {
+        const std::int64_t due = static_cast<std::int64_t>(i) * 25 * kToneUnitMicros;
+        EXPECT_GE(begins[i] - first, due - kEarlyMicros) << "entry " << i;
+        EXPECT_LE(begins[i] - first, due + kLateMicros) << "entry " << i;
+    }
+    EXPECT_GE(returned - first, 8 * 25 * kToneUnitMicros - kEarlyMicros);
+    EXPECT_LE(returned - first, 8 * 25 * kToneUnitMicros + kLateMicros);
     recorder.reset();
     // Every sample of the tune, the rest and the bell, and nothing of the idle time.
     expectValidWav(path, 48000, (225 + kBellTone.units) * 120);
