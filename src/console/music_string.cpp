@@ -1,5 +1,6 @@
 #include "console/music_string.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 
