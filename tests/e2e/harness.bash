@@ -74,3 +74,12 @@ reach_main_menu() {
     send x
     wait_for "aetas:  16"
 }
+
+# The process id of the game itself (the child of the pane's wrapper shell).
+game_pid() {
+    local shell pid
+    shell=$(tmux -L "$e2e_socket" list-panes -t game -F '#{pane_pid}')
+    pid=$(pgrep -P "$shell" | head -n 1)
+    [ -n "$pid" ] || fail "no game process"
+    echo "$pid"
+}

@@ -43,10 +43,7 @@ reach_main_menu
 send f
 wait_for "VORTANem reapse finire ?"
 sleep 0.3
-shell=$(tmux -L "$e2e_socket" list-panes -t game -F '#{pane_pid}')
-pid=$(pgrep -P "$shell" | head -n 1)
-[ -n "$pid" ] || fail "no game process"
-kill -TERM "$pid"
+kill -TERM "$(game_pid)"
 status=$(wait_for_exit)
 [ "$status" = 143 ] || fail "SIGTERM gave status $status"
 samples=$(check_wav "$e2e_dir/term.wav")

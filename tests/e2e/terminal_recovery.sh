@@ -14,10 +14,7 @@ tmux -L "$e2e_socket" resize-window -t game -x 80 -y 25
 wait_for "aetas:  16"
 [[ "$(row 5)" == "          electio"* ]] || fail "menu not redrawn: $(row 5)"
 
-shell=$(tmux -L "$e2e_socket" list-panes -t game -F '#{pane_pid}')
-pid=$(pgrep -P "$shell" | head -n 1)
-[ -n "$pid" ] || fail "no game process"
-kill -TERM "$pid"
+kill -TERM "$(game_pid)"
 status=$(wait_for_exit)
 [ "$status" = 143 ] || fail "SIGTERM gave status $status"
 cmp -s "$e2e_dir/stty-before" "$e2e_dir/stty-after" || fail "terminal settings not restored"
