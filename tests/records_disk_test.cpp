@@ -124,7 +124,8 @@ TEST_F(RecordsDisk, ANameTheDiskRefusesIsAFailedCreate) {
 }
 
 // A file-size limit makes the disk refuse the write half-way, as a full disk would; it works
-// for every user, root included. The save runs in a child process so the limit stays there.
+// for every user, root included. The save runs in a child process so the limit stays there;
+// the signal the limit raises keeps its default action, which would end the game.
 TEST_F(RecordsDisk, AWriteTheDiskRefusesLeavesTheEarlierSavedGameAsItWas) {
     const std::string earlier =
         "17.5,3,445,300000,10,765,15,\"Zedevo Lapsus\",20,0,500,\"nullum\",.5\r\n";
@@ -132,7 +133,7 @@ TEST_F(RecordsDisk, AWriteTheDiskRefusesLeavesTheEarlierSavedGameAsItWas) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_DFL);
         const rlimit limit{10, 10};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(100);
         t.game.career.fullName = "Gaius Varius";

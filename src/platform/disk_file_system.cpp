@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -108,7 +109,16 @@ bool DiskFileSystem::create(const std::string& name) {
 
 bool DiskFileSystem::write(std::string_view text) {
     if (fd_ < 0 || !writing_ || writeFailed_) return false;
-    if (!writeAll(fd_, text)) {
+    // A file-size limit would end the game with SIGXFSZ; ignored meanwhile, the write fails
+    // with EFBIG like any other write the disk refuses.
+    struct sigaction ignore {};
+    struct sigaction previous {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, &previous);
+    const bool written = writeAll(fd_, text);
+    ::sigaction(SIGXFSZ, &previous, nullptr);
+    if (!written) {
         writeFailed_ = true;
         return false;
     }
