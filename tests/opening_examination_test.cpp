@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "console/graphics.h"
+#include "console/music_string.h"
+#include "console/pauses.h"
+#include "console/sound.h"
 #include "game_fixture.h"
 #include "opening/examination.h"
 
@@ -24,6 +27,20 @@ std::string answers(const std::vector<std::string>& nine) {
 // Runs the examination until it waits for a key the script does not have.
 void runUntilWaiting(TestGame& t) {
     EXPECT_THROW(runExamination(t.game), HeadlessOutOfKeys);
+}
+
+std::string trimmedRow(const TestGame& t, int row) {
+    std::string text = t.row(row);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// The keys up to the entry of the question with the given number (0: the first rhetoric one),
+// for the family name Brutus and the first name Zedevo, the questions before it answered right.
+std::string keysToQuestion(int question) {
+    const std::vector<std::string> right = {"1", "2", "6", "6", "1", "5", "4", "7", "3"};
+    return "x" + line("Brutus") + kAnyKey + line("Zedevo") + kAnyKey +
+           answers({right.begin(), right.begin() + question});
 }
 
 TEST(ExaminationPages, LookAsLaidOut) {
@@ -56,6 +73,128 @@ TEST(ExaminationPages, TheThirdRhetoricQuestionAddressesThePlayerOnTheHeadingsRo
     EXPECT_EQ(t.row(7).substr(0, 55), "      quae ornamenta orationis, carissime Zedevo Lapse,");
     EXPECT_EQ(t.game.career.fullName, "Zedevo Lapsus");
     EXPECT_EQ(t.game.career.vocativeName, "Zedevo Lapse");
+}
+
+TEST(ExaminationPages, EachQuestionShowsItsHeadingLabelAndLines) {
+    struct Page {
+        const char* heading;
+        const char* label;
+        const char* row7;
+        const char* row8;
+        const char* row10;
+    };
+    const char* const figures = "quae ornamenta orationis";
+    const char* const asks = "condita est in illa sententia ?";
+    const Page pages[] = {
+        {"rhetorica", "quaestio tertia:", "quae ornamenta orationis, carissime Zedevo Lapse,", asks,
+         "veni, vidi, vici"},
+        {"rhetorica", "quaestio quarta:", figures, asks, "Quod licet Iovi, non licet bovi."},
+        {"rhetorica", "quaestio quinta:", figures, asks, "Sacer intra nos spiritus sedet"},
+        {"rhetorica", "quaestia sexta:", figures, asks, "In eam ferentur omnia suo nutu pondera"},
+        {"literatura/philosophia", "quaestio prima:", "quis vertit libros sacros", "in Latinum ?",
+         ""},
+        {"literatura/philosophia",
+         "secunda qaestio:", "a quo libri 'De Bello Gallico'conscripti sunt ?", "", ""},
+        {"literatura/philosophia", "tertia quaestio:", "quis vertit 'Asterix apud Gothos'",
+         "in Latinum ?", ""},
+        {"literatura/philosophia",
+         "quarta quaestio:", "a quo libri 'De re publica'conscripti sunt?", "", ""},
+        {"literatura/philosophia",
+         "quinta quaestio:", "a quo 'Summa contra Gentiles'conscripta est ?", "", ""},
+    };
+    const std::string lists[][7] = {
+        {"1 - Alliteration", "2 - Homoioteleuton", "3 - Undankistderweltenlon", "4 - Polysyndeton",
+         "5 - Paradoxon", "6 - Hyperbaton", ""},
+        {"1 - Hieronymus", "2 - pontifex Pius X", "3 - Thomas de Aquino", "4 - Rubricastellaunus",
+         "5 - Caesar", "6 - Seneca", "7 - Cicero"},
+    };
+    const std::string indent(6, ' ');
+    for (int question = 0; question < 9; ++question) {
+        const Page& page = pages[question];
+        TestGame t;
+        t.device.rigDice({9}); // Lapsus
+        t.device.typeText(keysToQuestion(question));
+        runUntilWaiting(t);
+        EXPECT_EQ(trimmedRow(t, 2), indent + page.heading) << question;
+        EXPECT_EQ(trimmedRow(t, 5), indent + page.label) << question;
+        EXPECT_EQ(trimmedRow(t, 7), indent + page.row7) << question;
+        EXPECT_EQ(trimmedRow(t, 8), *page.row8 ? indent + page.row8 : "") << question;
+        EXPECT_EQ(trimmedRow(t, 10), *page.row10 ? indent + page.row10 : "") << question;
+        const bool rhetoric = question < 4;
+        const int listTop = rhetoric ? 13 : 11;
+        for (int i = 0; i < 7; ++i) {
+            const std::string& item = lists[rhetoric ? 0 : 1][i];
+            EXPECT_EQ(trimmedRow(t, listTop + i), item.empty() ? "" : indent + item) << question;
+        }
+        EXPECT_EQ(trimmedRow(t, 20), indent + "?") << question;
+        EXPECT_EQ(t.screen().at(20, 7).foreground, 9);
+    }
+}
+
+// Each verdict stands on the row below the entry, above the prompt for a key.
+TEST(ExaminationPages, VerdictsFollowTheEntry) {
+    struct Case {
+        int question;
+        const char* answer;
+        const char* verdict;
+        int bells;
+    };
+    const Case cases[] = {
+        {0, "1", "      ita est !", 0},
+        {3, "5", "      erravisti, quod valde doleo !", 2},
+        {4, "1", "      ita est", 0},
+        {8, "", "      erravisti, quod valde doleo !", 2},
+    };
+    for (const Case& c : cases) {
+        TestGame t;
+        t.device.rigDice({9});
+        t.device.typeText(keysToQuestion(c.question) + line(c.answer));
+        runUntilWaiting(t);
+        const std::string entry = *c.answer ? "      ? " + std::string(c.answer) : "      ?";
+        EXPECT_EQ(trimmedRow(t, 20), entry) << c.question;
+        EXPECT_EQ(trimmedRow(t, 21), c.verdict) << c.question;
+        EXPECT_EQ(trimmedRow(t, 23), "      preme RETURNum !") << c.question;
+        EXPECT_EQ(t.device.bells, c.bells) << c.question;
+    }
+}
+
+TEST(Examination, EveryDrawOfTheDieHasItsJokeName) {
+    const char* const jokeNames[] = {
+        "Haudraufundschlus", "Nimmdenbus",    "Apfelmus", "Nichtsalsverdrus", "Emesdus", "Beifus",
+        "Handcus",           "Keinentschlus", "Lapsus",   "Ofenaus",
+    };
+    for (int draw = 1; draw <= 10; ++draw) {
+        TestGame t;
+        t.device.rigDice({draw}); // a die of fewer sides refuses the 10
+        t.device.typeText("x" + line("Brutus") + kAnyKey);
+        runUntilWaiting(t);
+        EXPECT_EQ(t.game.career.familyName, jokeNames[draw - 1]) << draw;
+        EXPECT_EQ(t.device.diceLeft(), 0u);
+    }
+}
+
+// "...äh..." comes one pause after the remark, the joke name one pause after that.
+TEST(Examination, MockingHesitatesBeforeTheJokeName) {
+    RecordingDevice device;
+    Game game{device};
+    device.rigDice({9});
+    device.typeText("x" + line("Brutus"));
+    EXPECT_THROW(runExamination(game), HeadlessOutOfKeys);
+    const std::string remark = "      multo nobilius est";
+    const std::string rows[] = {
+        remark + std::string(56, ' '),
+        remark + "  ...äh..." + std::string(46, ' '),
+        remark + " Lapsus." + std::string(48, ' '),
+    };
+    std::int64_t shownAt[3] = {-1, -1, -1};
+    for (std::size_t i = 0; i < device.shown.size(); ++i)
+        for (int k = 0; k < 3; ++k)
+            if (shownAt[k] < 0 && rowText(device.shown[i], 12) == rows[k])
+                shownAt[k] = device.shownAt[i];
+    const std::int64_t pause = 6000 * kCountPauseStepMicros;
+    ASSERT_GE(shownAt[0], 0);
+    EXPECT_EQ(shownAt[1] - shownAt[0], pause);
+    EXPECT_EQ(shownAt[2] - shownAt[1], pause);
 }
 
 TEST(Examination, FamilyNamesLeadWhereTheyShould) {
@@ -103,11 +242,30 @@ TEST(Examination, FamilyNamesLeadWhereTheyShould) {
 
 TEST(Examination, VariusPassesAfterTheFirstNameWithoutFurtherPages) {
     TestGame t;
+    t.device.rigDice({1});
     t.device.typeText("x" + line("Varius") + line("Gaius") + kAnyKey);
     EXPECT_EQ(runExamination(t.game).screen, ScreenId::startCareer);
     EXPECT_EQ(t.device.keysLeft(), 0u);
-    EXPECT_EQ(t.device.diceLeft(), 0u);
+    EXPECT_EQ(t.device.diceLeft(), 1u) << "no joke name was drawn";
     EXPECT_EQ(t.device.bells, 0);
+    EXPECT_TRUE(soundedTones(t.game.sound).empty()) << "no closing tunes";
+}
+
+// Both closing tunes are queued in the background: the career starts while they sound.
+TEST(Examination, ClosingTunesSoundWhileTheCareerStarts) {
+    TestGame t;
+    t.device.rigDice({1});
+    t.device.typeText(keysToQuestion(9));
+    EXPECT_EQ(runExamination(t.game).screen, ScreenId::startCareer);
+    MusicState state;
+    std::vector<Tone> expected = readMusicString(tune::kExamA, state).tones;
+    const std::vector<Tone> second = readMusicString(tune::kExamB, state).tones;
+    expected.insert(expected.end(), second.begin(), second.end());
+    const std::vector<SoundedTone>& sounded = soundedTones(t.game.sound);
+    ASSERT_EQ(sounded.size(), expected.size());
+    for (std::size_t i = 0; i < sounded.size(); ++i) EXPECT_EQ(sounded[i].tone, expected[i]) << i;
+    EXPECT_EQ(t.device.nowMicros(), sounded.front().startMicros);
+    EXPECT_EQ(t.game.sound.music.mode, MusicMode::background);
 }
 
 TEST(Examination, NineRightAnswersGiveFullMarksAndNineWrongOnesEighteenBeeps) {

@@ -42,6 +42,38 @@ TEST(IntroPause, SweepLeavesTheLowerLineAndWipesTheUpperInAboutOneAndAHalfSecond
     EXPECT_EQ(t.device.nowMicros(), kSweepPause);
 }
 
+// Escape stops a sweep where it stands: the line drawn so far reaches from the left edge to
+// where the one being wiped begins.
+TEST(IntroPause, TheUpperLineIsDrawnRightwardsAndTheLowerLeftwards) {
+    struct Case {
+        int escapeStep; // steps into the second pause
+        int lowest;     // the range of the first x of the lower line
+        int highest;
+    };
+    const Case cases[] = {
+        {300, 295, 305}, // forward: the upper line drawn up to 300, the lower wiped
+        {900, 376, 386}, // backward: the lower line drawn back from the right edge to 381
+    };
+    for (const Case& c : cases) {
+        TestGame t;
+        ASSERT_TRUE(enterGraphicsMode(t.console()));
+        EXPECT_FALSE(introPause(t.game).has_value());
+        t.device.typeKeyAt(kSweepPause + c.escapeStep * kSweepStepMicros, kEscape);
+        const std::optional<Next> leave = introPause(t.game);
+        ASSERT_TRUE(leave.has_value());
+        EXPECT_EQ(leave->screen, ScreenId::examination);
+        const PixelSurface& pixels = t.screen().pixels;
+        int split = 0;
+        while (split < 640 && pixelLit(pixels, split, 50)) ++split;
+        EXPECT_GE(split, c.lowest);
+        EXPECT_LE(split, c.highest);
+        for (int x = 0; x < 640; ++x) {
+            EXPECT_EQ(pixelLit(pixels, x, 50), x < split) << x;
+            EXPECT_EQ(pixelLit(pixels, x, 150), x >= split) << x;
+        }
+    }
+}
+
 TEST(IntroPause, PlainWaitReadsAndDropsOtherKeys) {
     TestGame t;
     t.game.graphicsFailed = true;
