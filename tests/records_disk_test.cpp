@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -145,6 +146,27 @@ TEST_F(RecordsDisk, AWriteTheDiskRefusesLeavesTheEarlierSavedGameAsItWas) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2); // one notice: the write failed
+    EXPECT_EQ(contentOf("ludus.vrt"), earlier);
+    EXPECT_EQ(names(), std::vector<std::string>{"ludus.vrt"});
+}
+
+// A game killed while it saves: the earlier saved game stays and nothing else is left.
+TEST_F(RecordsDisk, ASaveKilledBeforeItsCloseLeavesNoTraceBehind) {
+    const int unnamed = ::open(directory.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (unnamed < 0) GTEST_SKIP() << "this file system keeps no unnamed files";
+    ::close(unnamed);
+    const std::string earlier = savedLine(20, 1000);
+    writeFile("ludus.vrt", earlier);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const bool written = disk->create("ludus.vrt") && disk->write("17.5,3,445,");
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(written ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(contentOf("ludus.vrt"), earlier);
     EXPECT_EQ(names(), std::vector<std::string>{"ludus.vrt"});
 }

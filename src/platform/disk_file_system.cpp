@@ -12,9 +12,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Hidden, and never matches the saved games' pattern, so a listing never shows one left
-// behind by a save that was killed.
+// The hidden names of a save's new content before its rename. They never match the saved
+// games' pattern, so a listing never shows one left behind by a save that was killed.
 constexpr const char* kTemporaryName = ".vortan-save-XXXXXX";
+constexpr const char* kTemporaryPrefix = ".vortan-save-";
+constexpr const char* kOwnDescriptors = "/proc/self/fd";
 constexpr long kFallbackNameMax = 255;
 
 std::string directoryOf(const std::string& path) {
@@ -46,6 +48,20 @@ bool writeAll(int fd, std::string_view text) {
         text.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+// Gives a file opened without a name a hidden one beside the saved game, for the rename.
+bool nameUnnamed(int fd, const std::string& directory, std::string& named) {
+    const std::string descriptor = std::string(kOwnDescriptors) + "/" + std::to_string(fd);
+    const std::string prefix = directory + "/" + kTemporaryPrefix + std::to_string(::getpid());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        named = prefix + "-" + std::to_string(attempt);
+        if (::linkat(AT_FDCWD, descriptor.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST) break;
+    }
+    named.clear();
+    return false;
 }
 
 // Makes the rename itself durable; the new file is in place whether or not this works.
@@ -95,8 +111,16 @@ bool DiskFileSystem::create(const std::string& name) {
         mode = existing.st_mode & 07777;
     }
 
-    std::string temporary = directory + "/" + kTemporaryName;
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    // Where the system can, the new content goes into a file without a name until the close,
+    // so a save killed on the way leaves nothing behind.
+    std::string temporary;
+    int fd = -1;
+    if (::access(kOwnDescriptors, X_OK) == 0)
+        fd = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        temporary = directory + "/" + kTemporaryName;
+        fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    }
     if (fd < 0) return false;
     ::fchmod(fd, mode);
     fd_ = fd;
@@ -159,6 +183,7 @@ bool DiskFileSystem::close() {
         return true;
     }
     bool done = ::fsync(fd) == 0;
+    if (done && temporary_.empty()) done = nameUnnamed(fd, directoryOf(target_), temporary_);
     done = ::close(fd) == 0 && done;
     done = done && ::rename(temporary_.c_str(), target_.c_str()) == 0;
     const std::string directory = directoryOf(target_);
