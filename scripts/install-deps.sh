@@ -25,10 +25,14 @@ elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
     runner=(sudo -n)
 else
     echo "Missing packages: ${missing[*]}" >&2
-    echo "Install them with:  sudo apt-get update && sudo $install_line" >&2
+    if command -v sudo >/dev/null; then
+        echo "Install them with:  sudo apt-get update && sudo $install_line" >&2
+    else
+        echo "Install them as root with:  apt-get update && $install_line" >&2
+    fi
     exit 1
 fi
 echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${runner[@]}" apt-get update -qq
-"${runner[@]}" apt-get install -y -qq "${missing[@]}"
+# sudo resets the environment, so the setting goes on apt-get's own command line.
+"${runner[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${runner[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
