@@ -150,6 +150,28 @@ TEST_F(RecordsDisk, AWriteTheDiskRefusesLeavesTheEarlierSavedGameAsItWas) {
     EXPECT_EQ(names(), std::vector<std::string>{"ludus.vrt"});
 }
 
+// A saved game the player may not write stays as it is, though the directory would allow a
+// new file in its place. The save runs in a child process as a user without privileges.
+TEST_F(RecordsDisk, ASavedGameThePlayerMayNotWriteIsNotSavedOver) {
+    const std::string earlier = savedLine(20, 1000);
+    writeFile("ludus.vrt", earlier);
+    ::chmod((directory / "ludus.vrt").c_str(), 0444);
+    ::chmod(directory.c_str(), 0777);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+        const Next next = run(saveGameDialog, "ludus");
+        ::_exit(next.screen == ScreenId::mainMenu ? t.device.bells : 101);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 4); // cannot create, cannot write
+    EXPECT_EQ(contentOf("ludus.vrt"), earlier);
+    EXPECT_EQ(names(), std::vector<std::string>{"ludus.vrt"});
+}
+
 // A game killed while it saves: the earlier saved game stays and nothing else is left.
 TEST_F(RecordsDisk, ASaveKilledBeforeItsCloseLeavesNoTraceBehind) {
     const int unnamed = ::open(directory.c_str(), O_TMPFILE | O_WRONLY, 0600);

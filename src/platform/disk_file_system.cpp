@@ -103,11 +103,13 @@ bool DiskFileSystem::create(const std::string& name) {
     if (nameMax <= 0) nameMax = kFallbackNameMax;
     if (base.empty() || base.size() > static_cast<std::size_t>(nameMax)) return false;
 
-    // Refuse now what the rename would refuse at the end, so the save fails at its start.
+    // Refuse now what the rename would refuse at the end, so the save fails at its start; a
+    // file the player may not write is refused as well, as writing it in place would be.
     mode_t mode = newFileMode();
     struct stat existing {};
     if (::stat(target.c_str(), &existing) == 0) {
         if (!S_ISREG(existing.st_mode)) return false;
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
         mode = existing.st_mode & 07777;
     }
 
