@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "activities/elections.h"
+#include "console/pauses.h"
+#include "console/sound.h"
 #include "game_fixture.h"
 #include "game_loop.h"
 
@@ -96,6 +100,28 @@ TEST(Elections, CandidaciesFollowTheRulesInOrder) {
         case Outcome::back:
             EXPECT_EQ(t.row(9).substr(6, 29), "quem magistratum ambire vis ?");
             break;
+        }
+
+        // A refusal pauses 6000 steps; a loss sounds the siren, a win the elected tune, and
+        // then each pauses 6000 or 12000 steps; the top office and "4" leave at once.
+        struct Sounding {
+            std::size_t tones;
+            int pauseSteps;
+        };
+        const Sounding expected = c.outcome == Outcome::refused ? Sounding{0, 6000}
+                                  : c.outcome == Outcome::lost  ? Sounding{146, 6000}
+                                  : c.outcome == Outcome::won   ? Sounding{18, 12000}
+                                                                : Sounding{0, 0};
+        const std::vector<SoundedTone>& sounded = soundedTones(t.game.sound);
+        ASSERT_EQ(sounded.size(), expected.tones);
+        // The tune returns when its last note begins, the siren when its last tone is queued,
+        // that is when the one before it begins.
+        const std::size_t lastAwaited = c.outcome == Outcome::lost ? 2 : 1;
+        const std::int64_t soundDone =
+            sounded.empty() ? 0 : sounded[sounded.size() - lastAwaited].startMicros;
+        EXPECT_EQ(t.device.nowMicros(), soundDone + expected.pauseSteps * kCountPauseStepMicros);
+        if (c.outcome == Outcome::lost) {
+            EXPECT_EQ(sounded.front().tone.hertz, 2000);
         }
     }
 }

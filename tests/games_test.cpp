@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "activities/games.h"
 #include "activities/games_verdict.h"
+#include "console/sound.h"
 #include "game_fixture.h"
+#include "game_loop.h"
 
 namespace {
 
@@ -116,6 +120,47 @@ TEST(Games, AJeeredScoreCarriesIntoTheNextShow) {
     enterGames(t.game);
     EXPECT_EQ(t.game.gamesOrder.showScore, 5);
     EXPECT_EQ(career.authority, 1);
+}
+
+// The virtual time at which a row first showed the text, or -1.
+std::int64_t firstShown(const RecordingDevice& device, int row, std::string_view text) {
+    for (std::size_t i = 0; i < device.shown.size(); ++i)
+        if (rowText(device.shown[i], row).find(text) != std::string::npos) return device.shownAt[i];
+    return -1;
+}
+
+// The games tune plays to its last note, then the show lasts four seconds; a key typed
+// meanwhile ends them early and is what the main menu reads next.
+TEST(Games, TheShowLastsFourSecondsAfterItsTuneUnlessAKeyEndsIt) {
+    constexpr std::size_t kGamesTuneEntries = 36;
+    constexpr std::size_t kSirenEntries = 146;
+    constexpr std::string_view kJeers = "... spectatores autem ludos tuos ridiculos putant.";
+    for (bool keyDuringTheShow : {false, true}) {
+        SCOPED_TRACE(keyDuringTheShow ? "a key ends the show" : "the show runs its time");
+        RecordingDevice device;
+        Game game{device};
+        game.career.money = 5000;
+        device.typeText(add('1', "10") + std::string(kHold));
+        constexpr std::int64_t kKeyAt = 9'000'000; // about two seconds into the show
+        if (keyDuringTheShow) {
+            device.typeKeyAt(kKeyAt, "f");
+            device.typeKeyAt(kKeyAt + 1, "i");
+            EXPECT_EQ(runGame(game, {ScreenId::games}), 0);
+            EXPECT_EQ(rowText(game.console.screen, 1).substr(0, 27), "VORTANem finisti...   Ave !");
+        } else {
+            EXPECT_EQ(enterGames(game).screen, ScreenId::mainMenu);
+        }
+        const std::vector<SoundedTone>& sounded = soundedTones(game.sound);
+        ASSERT_EQ(sounded.size(), kGamesTuneEntries + kSirenEntries);
+        const std::int64_t lastNote = sounded[kGamesTuneEntries - 1].startMicros;
+        ASSERT_LT(lastNote, kKeyAt);
+        ASSERT_GT(lastNote + 4'000'000, kKeyAt);
+        const std::int64_t verdict = firstShown(device, 10, kJeers);
+        EXPECT_EQ(verdict, keyDuringTheShow ? kKeyAt : lastNote + 4'000'000);
+        EXPECT_GE(firstShown(device, 7, "ludos apparas  5000 HS ..."), 0);
+        EXPECT_LE(firstShown(device, 7, "ludos apparas "), sounded.front().startMicros);
+        EXPECT_EQ(sounded[kGamesTuneEntries].startMicros, verdict) << "the siren follows the line";
+    }
 }
 
 TEST(Games, AuthorityStopsAtOneHundred) {
