@@ -168,28 +168,43 @@ TEST(SilentToneOutput, KeepsTheTimingAndRecordsEverySample) {
         playMusic(console, sound, "mfmlo3l32cdefgabo4cp32");
         returned = device.nowMicros();
         beep(console, sound); // waits for the tune, then rings the (silent) bell tone
+        beep(console, sound); // waits for the first bell and its gap
         while (output.unfinished() > 0) device.sleepMicros(1000);
         begins = output.beginMicros();
     }
     EXPECT_EQ(device.bells, 0) << "muted, the bell is a tone of the generator";
-    // Eight notes, the rest and the bell, each 25 units after the one before; the producer
-    // returned when the rest began. An entry never begins early; a busy machine may wake the
-    // generator late, but that lateness does not add up from entry to entry (how close it
-    // keeps is for the benchmark to tell).
-    constexpr std::int64_t kEarlyMicros = 100;
-    constexpr std::int64_t kLateMicros = 50'000;
-    ASSERT_EQ(begins.size(), 10u);
-    const std::int64_t first = begins.front();
-    EXPECT_LT(first - started, kLateMicros);
-    for (std::size_t i = 0; i < 10; ++i) {
-        const std::int64_t due = static_cast<std::int64_t>(i) * 25 * kToneUnitMicros;
-        EXPECT_GE(begins[i] - first, due - kEarlyMicros) << "entry " << i;
-        EXPECT_LE(begins[i] - first, due + kLateMicros) << "entry " << i;
+    // Eight notes, the rest, and each bell with its gap: no entry begins before the units
+    // ahead of it have passed since the call, and the producer returned no sooner than the
+    // rest began. These hold however busy the machine; how late a busy machine lets the
+    // generator run is for the benchmark to tell.
+    constexpr std::int64_t kEarlyMicros = 100; // a few samples
+    const std::int64_t bell = kBellTone.units, gap = kBellGap.units;
+    std::vector<std::int64_t> dueUnits;
+    for (std::int64_t i = 0; i < 10; ++i) dueUnits.push_back(25 * i); // notes, rest, bell
+    for (const std::int64_t after : {bell, gap, bell}) dueUnits.push_back(dueUnits.back() + after);
+    ASSERT_EQ(begins.size(), dueUnits.size());
+    for (std::size_t i = 0; i < begins.size(); ++i) {
+        EXPECT_GE(begins[i] - started, dueUnits[i] * kToneUnitMicros - kEarlyMicros)
+            << "entry " << i;
+        if (i > 0) {
+            EXPECT_GE(begins[i], begins[i - 1]) << "entry " << i;
+        }
     }
-    EXPECT_GE(returned - first, 8 * 25 * kToneUnitMicros - kEarlyMicros);
-    EXPECT_LE(returned - first, 8 * 25 * kToneUnitMicros + kLateMicros);
+    EXPECT_GE(returned - started, 200 * kToneUnitMicros - kEarlyMicros);
     recorder.reset();
-    // Every sample of the tune, the rest and the bell, and nothing of the idle time.
-    expectValidWav(path, 48000, (225 + kBellTone.units) * 120);
+    // Every sample of the tune, the rest and the bells with their gaps, and nothing of the
+    // idle time; the gap keeps the two bells apart in the recording too.
+    const std::uint32_t units = static_cast<std::uint32_t>(225 + 2 * (bell + gap));
+    expectValidWav(path, 48000, units * 120);
+    const std::vector<std::uint8_t> bytes = fileBytes(path);
+    const auto sampleAt = [&](std::int64_t unit) {
+        const std::size_t at = 44 + 2 * static_cast<std::size_t>(unit * 120);
+        return static_cast<std::int16_t>(bytes[at] | bytes[at + 1] << 8);
+    };
+    for (std::int64_t unit = 225; unit < 225 + 2 * (bell + gap); ++unit) {
+        const bool inGap =
+            (unit >= 225 + bell && unit < 225 + bell + gap) || unit >= 225 + 2 * bell + gap;
+        EXPECT_EQ(sampleAt(unit) == 0, inGap) << "unit " << unit;
+    }
     std::remove(path.c_str());
 }

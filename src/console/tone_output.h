@@ -21,5 +21,14 @@ struct ToneOutput {
     virtual bool queueBell() = 0;
 };
 
-// The bell on the generator: a short high tone.
+// The bell on the generator: a short high tone, then a short silence, so that bells rung one
+// after the other stay apart instead of running into one long tone.
 inline constexpr Tone kBellTone{880, 40};
+inline constexpr Tone kBellGap{0, 20};
+
+// Queues the bell's tone and its silence; false when the queue has no room for the tone.
+inline bool queueBellTones(ToneOutput& output) {
+    if (!output.tryQueue(kBellTone)) return false;
+    output.tryQueue(kBellGap); // after beep's wait the queue is empty, so this fits as well
+    return true;
+}

@@ -26,7 +26,7 @@ class SdlToneOutput : public ToneOutput {
     int unfinished() override { return queue_.unfinished(); }
     int waiting() override { return queue_.waiting(); }
     std::int64_t recheckMicros() override;
-    bool queueBell() override { return tryQueue(kBellTone); }
+    bool queueBell() override { return queueBellTones(*this); }
 
     int sampleRate() const { return wave_.sampleRate(); }
     int bufferFrames() const { return bufferFrames_; }

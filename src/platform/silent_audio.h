@@ -28,7 +28,7 @@ class SilentToneOutput : public ToneOutput {
     int unfinished() override { return queue_.unfinished(); }
     int waiting() override { return queue_.waiting(); }
     std::int64_t recheckMicros() override;
-    bool queueBell() override { return bellAsTone_ && tryQueue(kBellTone); }
+    bool queueBell() override { return bellAsTone_ && queueBellTones(*this); }
 
     // When each entry so far began to sound, on the steady clock in microseconds.
     std::vector<std::int64_t> beginMicros() const;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # --record-sound on the real binary: the WAV file is complete and valid after a normal end,
 # after SIGTERM and after Ctrl+C in a line entry. Muted, the quit dialog's bell is a tone of
-# the generator: 40 units of 2.5 ms, 4800 samples at 48000 Hz.
+# the generator and a short silence: 40 + 20 units of 2.5 ms, 7200 samples at 48000 Hz.
 set -euo pipefail
 source "$(dirname "$0")/harness.bash"
 export ASAN_OPTIONS=detect_leaks=0
@@ -29,12 +29,12 @@ start_game "$1" --mute --record-sound "$e2e_dir/quit.wav"
 reach_main_menu
 send f
 wait_for "VORTANem reapse finire ?"
-sleep 0.3 # the bell's 100 ms have sounded; what has not sounded at the end is not recorded
+sleep 0.5 # the bell's 150 ms have sounded; what has not sounded at the end is not recorded
 send i
 status=$(wait_for_exit)
 [ "$status" = 0 ] || fail "exit status $status"
 samples=$(check_wav "$e2e_dir/quit.wav")
-[ "$samples" = 4800 ] || fail "quit.wav: $samples samples, not the bell's 4800"
+[ "$samples" = 7200 ] || fail "quit.wav: $samples samples, not the bell's 7200"
 [ ! -s "$e2e_dir/stderr" ] || fail "stderr: $(cat "$e2e_dir/stderr")"
 
 restart
@@ -42,12 +42,12 @@ start_game "$1" --mute --record-sound "$e2e_dir/term.wav"
 reach_main_menu
 send f
 wait_for "VORTANem reapse finire ?"
-sleep 0.3
+sleep 0.5
 kill -TERM "$(game_pid)"
 status=$(wait_for_exit)
 [ "$status" = 143 ] || fail "SIGTERM gave status $status"
 samples=$(check_wav "$e2e_dir/term.wav")
-[ "$samples" = 4800 ] || fail "term.wav: $samples samples, not the bell's 4800"
+[ "$samples" = 7200 ] || fail "term.wav: $samples samples, not the bell's 7200"
 
 restart
 start_game "$1" --mute --record-sound="$e2e_dir/interrupt.wav"
