@@ -55,8 +55,10 @@ TEST(ToneQueueStress, EveryEntryArrivesOnceAndInOrder) {
 }
 
 TEST(ToneQueueStress, AFullQueueWaitsForTheRealTimeGenerator) {
-    // 150 tones of one unit each in the background, four times what the queue holds: the
-    // producer keeps finding it full and waits for the generator thread, which records.
+    // 150 tones in the background, four times what the queue holds: the producer keeps
+    // finding it full and waits for the generator thread, which records. All are one unit
+    // long but the last, which lasts 0.55 s, so the producer is back long before the sound
+    // has ended even on a busy machine.
     const std::string path =
         ::testing::TempDir() + "vortan_stress" + std::to_string(getpid()) + ".wav";
     std::string error;
@@ -72,7 +74,8 @@ TEST(ToneQueueStress, AFullQueueWaitsForTheRealTimeGenerator) {
     {
         SilentToneOutput output(false, recorder.get());
         sound.output = &output;
-        for (int i = 0; i < 150; ++i) playTone(console, sound, 500 + i, 1.0f / 22.0f);
+        for (int i = 0; i < 150; ++i)
+            playTone(console, sound, 500 + i, i < 149 ? 1.0f / 22.0f : 10.0f);
         queuedAll = device.nowMicros() - start;
         EXPECT_GT(output.unfinished(), 0);
         while (output.unfinished() > 0) device.sleepMicros(1000);
@@ -82,7 +85,7 @@ TEST(ToneQueueStress, AFullQueueWaitsForTheRealTimeGenerator) {
     for (std::size_t i = 1; i < begins.size(); ++i) EXPECT_GE(begins[i], begins[i - 1]);
     // The last 38 were queued when the 112th had finished: 112 units of 2.5 ms.
     EXPECT_GE(queuedAll, 112 * kToneUnitMicros - 5000);
-    EXPECT_EQ(recorder->samplesWritten(), 150u * 120u);
+    EXPECT_EQ(recorder->samplesWritten(), (149u + 220u) * 120u);
     recorder.reset();
     std::remove(path.c_str());
 }
