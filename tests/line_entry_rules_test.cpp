@@ -53,6 +53,11 @@ TEST(NumberRules, LinesAndTheirResults) {
         {"&H 10", plain, 0},
         {"&8", plain, 0},
         {"&H1G", plain, 0},
+        // A based number is whole, written without point or exponent, and within 16 bits.
+        {"&H10%", ok, 16},
+        {"&HFFFF&", ok, -1},
+        {"&17!", ok, 15},
+        {"&H10 %", plain, 0},
         {"12%", ok, 12},
         {"12.5%", mismatch, 0},
         {"12.%", mismatch, 0},
@@ -76,6 +81,7 @@ TEST(NumberRules, LinesAndTheirResults) {
         {"1E39", over, 0},
         {"-1E39", over, 0},
         {"1E39#", over, 0},
+        {"1E39%", over, 0}, // the overflow is found before the type mark is looked at
         {"1E400", over, 0},
         {"1E400x", over, 0},
         {std::string(40, '9'), over, 0},
