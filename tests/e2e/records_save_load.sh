@@ -6,6 +6,17 @@ set -euo pipefail
 source "$(dirname "$0")/harness.bash"
 export ASAN_OPTIONS=detect_leaks=0
 
+# Waits up to 20 s for row N to show TEXT from column C on; blinking text is there only half
+# the time.
+wait_for_at() {
+    local i
+    for ((i = 0; i < 200; i++)); do
+        [[ "$(row "$1" | cut -c"$2"-)" == "$3"* ]] && return 0
+        sleep 0.1
+    done
+    fail "row $1 from column $2 is not '$3': $(row "$1")"
+}
+
 start_game "$1" --mute
 reach_main_menu
 
@@ -13,11 +24,9 @@ reach_main_menu
 send 7
 wait_for "*** prospectus ***"
 send 1
-wait_for "errare humanum est !"
+wait_for_at 11 30 "errare humanum est !"
+wait_for_at 12 30 "       ?"
 [ "$(row 9 | sed 's/ *$//')" = "$(realpath "$e2e_dir")" ] || fail "row 9: $(row 9)"
-wait_for "       ?"
-[ "$(row 11 | cut -c30-49)" = "errare humanum est !" ] || fail "row 11: $(row 11)"
-[ "$(row 12 | cut -c30-37)" = "       ?" ] || fail "row 12: $(row 12)"
 send Enter
 wait_for "*** prospectus ***"
 
