@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Code page 437 on a real terminal: its glyphs in a UTF-8 locale, readable ASCII stand-ins in
+# a locale without UTF-8. The examination's "...äh..." (code 0x84) is on the screen for a
+# moment only, so the test reads what the game wrote to the terminal rather than the screen.
+set -euo pipefail
+source "$(dirname "$0")/harness.bash"
+export ASAN_OPTIONS=detect_leaks=0
+
+for run in C.UTF-8:".äh." C:".ah."; do
+    locale=${run%%:*}
+    tmux -L "$e2e_socket" kill-server 2>/dev/null || true
+    rm -f "$e2e_dir/status" "$e2e_dir/stty-after" "$e2e_dir/output"
+    E2E_ENV="LC_ALL=$locale LANG=$locale" start_game "$1"
+    tmux -L "$e2e_socket" pipe-pane -t game -o "cat >>'$e2e_dir/output'"
+    wait_for "grex operis VORTAN"
+    send Escape
+    wait_for "priusquam incipias vortanatem petere,"
+    send Enter
+    wait_for "quod nomen gentile tibi est ?"
+    send Brutus Enter
+    wait_for "preme RETURNum !" # the joke name has replaced the hesitation
+    grep -qF -- "${run#*:}" "$e2e_dir/output" || fail "LC_ALL=$locale: no '${run#*:}' written"
+    if [ "$locale" = C ]; then
+        ! LC_ALL=C grep -q $'[\x80-\xff]' "$e2e_dir/output" || fail "LC_ALL=C: bytes beyond ASCII written"
+    fi
+done
+echo "locale: ok"
