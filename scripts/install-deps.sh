@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libgtest-dev libgmock-dev tmux)
 if [ "${1:-}" = "--test" ]; then
     # the fuzz targets are built with clang and its libFuzzer runtime
-    packages+=(clang libclang-rt-14-dev)
+    packages+=(clang libclang-rt-dev) # the runtime that goes with the default clang
 fi
 
 missing=()
