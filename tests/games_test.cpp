@@ -29,10 +29,20 @@ void playUntilKeysRunOut(Game& game) {
     EXPECT_THROW(enterGames(game), HeadlessOutOfKeys);
 }
 
-bool anyShownRowContains(const RecordingDevice& device, int row, std::string_view text) {
+// The first screen shown with the text on the row, or nullptr.
+const Screen* firstScreenWith(const RecordingDevice& device, int row, std::string_view text) {
     for (const Screen& s : device.shown)
-        if (rowText(s, row).find(text) != std::string::npos) return true;
-    return false;
+        if (rowText(s, row).find(text) != std::string::npos) return &s;
+    return nullptr;
+}
+
+// Notices and the rude box blink red on blue.
+void expectBlinkingRed(const Screen* screen, int row, int column) {
+    ASSERT_NE(screen, nullptr);
+    const Cell& cell = screen->at(row, column);
+    EXPECT_TRUE(cell.blink);
+    EXPECT_EQ(cell.foreground, 4);
+    EXPECT_EQ(cell.background, 1);
 }
 
 struct ShowCase {
@@ -210,7 +220,10 @@ TEST(Games, RefusalsChangeNothing) {
         EXPECT_EQ(after.orderTotal, before.orderTotal);
         EXPECT_EQ(game.career.money, c.money);
         EXPECT_EQ(device.bells - bellsBefore, 2);
-        EXPECT_TRUE(anyShownRowContains(device, 18, "non fieri potest !"));
+        const Screen* notice = firstScreenWith(device, 18, "non fieri potest !");
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(rowText(*notice, 18).substr(49, 18), "non fieri potest !");
+        expectBlinkingRed(notice, 18, 50);
         EXPECT_EQ(game.console.screen.at(18, 50).character, ' ') << "the redraw wipes the notice";
     }
 }
@@ -254,7 +267,14 @@ TEST(Games, TheFourthKindOnlyShowsARudeBox) {
     device.typeText("4");
     playUntilKeysRunOut(game);
     EXPECT_EQ(device.bells, 5);
-    EXPECT_TRUE(anyShownRowContains(device, 11, "* plane deliras !!! abi in malam crucem !  *"));
+    const Screen* box = firstScreenWith(device, 11, "* plane deliras !!! abi in malam crucem !  *");
+    ASSERT_NE(box, nullptr);
+    for (int row : {10, 11, 12}) {
+        EXPECT_EQ(rowText(*box, row).substr(14, 44),
+                  row == 11 ? "* plane deliras !!! abi in malam crucem !  *"
+                            : "*                                          *");
+        expectBlinkingRed(box, row, 15);
+    }
     // The full draw follows, with the fourth kind's count still 0.
     EXPECT_EQ(rowText(game.console.screen, 11).substr(7, 15), "4 - ursi ludani");
     EXPECT_EQ(rowText(game.console.screen, 11).substr(60, 3), " 0 ");
