@@ -55,6 +55,18 @@ restart
 start_game "$binary"
 check_menu_colours 4 7 4 # PC blue is ANSI 4, PC light grey ANSI 7
 
+# a terminal without colours counts as a monochrome display: a reverse bar over plain text
+restart
+E2E_TERM=vt100 start_game "$binary"
+reach_main_menu
+[[ "$(coloured_row 1)" == *"${esc}[7m"* ]] || fail "vt100 title bar: $(coloured_row 1 | cat -v)"
+menu=$(tmux -L "$e2e_socket" capture-pane -e -p -t game | sed -n 2,16p)
+[[ "$menu" != *"${esc}[7m"* ]] || fail "vt100 menu in reverse: $(cat -v <<<"$menu")"
+send f
+wait_for "VORTANem reapse finire ?"
+send i
+[ "$(wait_for_exit)" = 0 ] || fail "exit status"
+
 # monochrome: asked for by NO_COLOR and by --mono
 restart
 E2E_ENV=NO_COLOR=1 start_game "$binary"
