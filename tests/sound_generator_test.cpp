@@ -149,62 +149,68 @@ TEST(WavRecorder, TheFileIsValidAfterEveryBlockAndWhenTheProcessIsKilled) {
 }
 
 TEST(SilentToneOutput, KeepsTheTimingAndRecordsEverySample) {
-    const std::string path = tempPath("vortan_sound_silent");
-    std::string error;
-    std::unique_ptr<WavRecorder> recorder = WavRecorder::create(path, 48000, error);
-    ASSERT_TRUE(recorder) << error;
-    RealClockDevice device;
-    Console console(device);
-    Sound sound;
-    std::vector<std::int64_t> begins;
-    std::int64_t started = 0;
-    std::int64_t returned = 0;
-    {
-        SilentToneOutput output(true, recorder.get());
-        sound.output = &output;
-        started = device.nowMicros();
-        // Eight quarter notes and a rest, 1800 units: 4.5 s would be too long for a test, so
-        // at length 32: 8 x 25 + 25 = 225 units, 0.5625 s.
-        playMusic(console, sound, "mfmlo3l32cdefgabo4cp32");
-        returned = device.nowMicros();
-        beep(console, sound); // waits for the tune, then rings the (silent) bell tone
-        beep(console, sound); // waits for the first bell and its gap
-        while (output.unfinished() > 0) device.sleepMicros(1000);
-        begins = output.beginMicros();
-    }
-    EXPECT_EQ(device.bells, 0) << "muted, the bell is a tone of the generator";
-    // Eight notes, the rest, and each bell with its gap: no entry begins before the units
-    // ahead of it have passed since the call, and the producer returned no sooner than the
-    // rest began. These hold however busy the machine; how late a busy machine lets the
-    // generator run is for the benchmark to tell.
-    constexpr std::int64_t kEarlyMicros = 100; // a few samples
-    const std::int64_t bell = kBellTone.units, gap = kBellGap.units;
-    std::vector<std::int64_t> dueUnits;
-    for (std::int64_t i = 0; i < 10; ++i) dueUnits.push_back(25 * i); // notes, rest, bell
-    for (const std::int64_t after : {bell, gap, bell}) dueUnits.push_back(dueUnits.back() + after);
-    ASSERT_EQ(begins.size(), dueUnits.size());
-    for (std::size_t i = 0; i < begins.size(); ++i) {
-        EXPECT_GE(begins[i] - started, dueUnits[i] * kToneUnitMicros - kEarlyMicros)
-            << "entry " << i;
-        if (i > 0) {
-            EXPECT_GE(begins[i], begins[i - 1]) << "entry " << i;
+    for (const bool muted : {true, false}) {
+        SCOPED_TRACE(muted ? "muted" : "unmuted");
+        const std::string path = tempPath(muted ? "vortan_sound_muted" : "vortan_sound_silent");
+        std::string error;
+        std::unique_ptr<WavRecorder> recorder = WavRecorder::create(path, 48000, error);
+        ASSERT_TRUE(recorder) << error;
+        RealClockDevice device;
+        Console console(device);
+        Sound sound;
+        std::vector<std::int64_t> begins;
+        std::int64_t started = 0;
+        std::int64_t returned = 0;
+        {
+            SilentToneOutput output(muted, recorder.get());
+            sound.output = &output;
+            started = device.nowMicros();
+            // Eight quarter notes and a rest, 1800 units: 4.5 s would be too long for a test, so
+            // at length 32: 8 x 25 + 25 = 225 units, 0.5625 s.
+            playMusic(console, sound, "mfmlo3l32cdefgabo4cp32");
+            returned = device.nowMicros();
+            beep(console, sound); // waits for the tune, then rings the bell
+            beep(console, sound); // waits for the first bell and its gap
+            while (output.unfinished() > 0) device.sleepMicros(1000);
+            begins = output.beginMicros();
         }
+        // Muted, the bell is only a tone of the generator; unmuted without a sound card the
+        // terminal's bell rings as well, on the generator's time.
+        EXPECT_EQ(device.bells, muted ? 0 : 2);
+        // Eight notes, the rest, and each bell with its gap: no entry begins before the units
+        // ahead of it have passed since the call, and the producer returned no sooner than the
+        // rest began. These hold however busy the machine; how late a busy machine lets the
+        // generator run is for the benchmark to tell.
+        constexpr std::int64_t kEarlyMicros = 100; // a few samples
+        const std::int64_t bell = kBellTone.units, gap = kBellGap.units;
+        std::vector<std::int64_t> dueUnits;
+        for (std::int64_t i = 0; i < 10; ++i) dueUnits.push_back(25 * i); // notes, rest, bell
+        for (const std::int64_t after : {bell, gap, bell})
+            dueUnits.push_back(dueUnits.back() + after);
+        ASSERT_EQ(begins.size(), dueUnits.size());
+        for (std::size_t i = 0; i < begins.size(); ++i) {
+            EXPECT_GE(begins[i] - started, dueUnits[i] * kToneUnitMicros - kEarlyMicros)
+                << "entry " << i;
+            if (i > 0) {
+                EXPECT_GE(begins[i], begins[i - 1]) << "entry " << i;
+            }
+        }
+        EXPECT_GE(returned - started, 200 * kToneUnitMicros - kEarlyMicros);
+        recorder.reset();
+        // Every sample of the tune, the rest and the bells with their gaps, and nothing of the
+        // idle time; the gap keeps the two bells apart in the recording too.
+        const std::uint32_t units = static_cast<std::uint32_t>(225 + 2 * (bell + gap));
+        expectValidWav(path, 48000, units * 120);
+        const std::vector<std::uint8_t> bytes = fileBytes(path);
+        const auto sampleAt = [&](std::int64_t unit) {
+            const std::size_t at = 44 + 2 * static_cast<std::size_t>(unit * 120);
+            return static_cast<std::int16_t>(bytes[at] | bytes[at + 1] << 8);
+        };
+        for (std::int64_t unit = 225; unit < 225 + 2 * (bell + gap); ++unit) {
+            const bool inGap =
+                (unit >= 225 + bell && unit < 225 + bell + gap) || unit >= 225 + 2 * bell + gap;
+            EXPECT_EQ(sampleAt(unit) == 0, inGap) << "unit " << unit;
+        }
+        std::remove(path.c_str());
     }
-    EXPECT_GE(returned - started, 200 * kToneUnitMicros - kEarlyMicros);
-    recorder.reset();
-    // Every sample of the tune, the rest and the bells with their gaps, and nothing of the
-    // idle time; the gap keeps the two bells apart in the recording too.
-    const std::uint32_t units = static_cast<std::uint32_t>(225 + 2 * (bell + gap));
-    expectValidWav(path, 48000, units * 120);
-    const std::vector<std::uint8_t> bytes = fileBytes(path);
-    const auto sampleAt = [&](std::int64_t unit) {
-        const std::size_t at = 44 + 2 * static_cast<std::size_t>(unit * 120);
-        return static_cast<std::int16_t>(bytes[at] | bytes[at + 1] << 8);
-    };
-    for (std::int64_t unit = 225; unit < 225 + 2 * (bell + gap); ++unit) {
-        const bool inGap =
-            (unit >= 225 + bell && unit < 225 + bell + gap) || unit >= 225 + 2 * bell + gap;
-        EXPECT_EQ(sampleAt(unit) == 0, inGap) << "unit " << unit;
-    }
-    std::remove(path.c_str());
 }

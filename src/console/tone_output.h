@@ -16,8 +16,8 @@ struct ToneOutput {
     virtual int waiting() = 0;
     // How long a producer that waits for the queue to move should sleep before it looks again.
     virtual std::int64_t recheckMicros() = 0;
-    // Rings the bell as a short tone of the generator; false when nothing would be heard, so
-    // the terminal's bell rings instead.
+    // Rings the bell as a short tone of the generator; false when that tone is not heard, so
+    // the terminal's bell rings as well.
     virtual bool queueBell() = 0;
 };
 

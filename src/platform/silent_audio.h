@@ -17,8 +17,9 @@ class WavRecorder;
 
 class SilentToneOutput : public ToneOutput {
   public:
-    // bellAsTone: the bell is a (silent) tone of the generator, as when muted; otherwise the
-    // terminal's bell rings. The recorder, when given, receives every generated sample.
+    // bellAsTone: the bell is only a (silent) tone of the generator, as when muted; otherwise
+    // the terminal's bell rings as well. Either way the tone keeps the bell's time, as on the
+    // sound card, and is recorded. The recorder, when given, receives every generated sample.
     SilentToneOutput(bool bellAsTone, WavRecorder* recorder);
     ~SilentToneOutput() override;
     SilentToneOutput(const SilentToneOutput&) = delete;
@@ -28,7 +29,7 @@ class SilentToneOutput : public ToneOutput {
     int unfinished() override { return queue_.unfinished(); }
     int waiting() override { return queue_.waiting(); }
     std::int64_t recheckMicros() override;
-    bool queueBell() override { return bellAsTone_ && queueBellTones(*this); }
+    bool queueBell() override { return queueBellTones(*this) && bellAsTone_; }
 
     // When each entry so far began to sound, on the steady clock in microseconds.
     std::vector<std::int64_t> beginMicros() const;
