@@ -20,6 +20,17 @@ check_wav() {
     echo $(((size - 44) / 2))
 }
 
+# Waits up to 20 s until the recording holds the bell's samples: the generator has sounded
+# it, however busy the machine (what has not sounded when the game ends is not recorded).
+wait_for_bell() {
+    local i
+    for ((i = 0; i < 200; i++)); do
+        [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -ge $((44 + 2 * 7200)) ] && return 0
+        sleep 0.1
+    done
+    fail "$1 did not receive the bell"
+}
+
 restart() {
     tmux -L "$e2e_socket" kill-server 2>/dev/null || true
     rm -f "$e2e_dir/status" "$e2e_dir/stty-after"
@@ -29,7 +40,7 @@ start_game "$1" --mute --record-sound "$e2e_dir/quit.wav"
 reach_main_menu
 send f
 wait_for "VORTANem reapse finire ?"
-sleep 0.5 # the bell's 150 ms have sounded; what has not sounded at the end is not recorded
+wait_for_bell "$e2e_dir/quit.wav"
 send i
 status=$(wait_for_exit)
 [ "$status" = 0 ] || fail "exit status $status"
@@ -42,7 +53,7 @@ start_game "$1" --mute --record-sound "$e2e_dir/term.wav"
 reach_main_menu
 send f
 wait_for "VORTANem reapse finire ?"
-sleep 0.5
+wait_for_bell "$e2e_dir/term.wav"
 kill -TERM "$(game_pid)"
 status=$(wait_for_exit)
 [ "$status" = 143 ] || fail "SIGTERM gave status $status"
