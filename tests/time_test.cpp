@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "career/time.h"
 #include "game_fixture.h"
@@ -86,6 +87,18 @@ TEST(DrawDie, GivesEveryFaceAndDiffersWithinOneClockTick) {
     EXPECT_EQ(faces.size(), 10u);
     // draws in the same tick are not copies of each other: about one in ten repeats
     EXPECT_LT(repeats, 1500);
+}
+
+TEST(DrawDie, ReseedsFromTheClock) {
+    auto draws = [](std::int64_t clockMicros) {
+        TestGame t;
+        t.device.sleepMicros(clockMicros);
+        std::vector<int> faces;
+        for (int i = 0; i < 20; ++i) faces.push_back(drawDie(t.game, 10));
+        return faces;
+    };
+    EXPECT_EQ(draws(1000), draws(1000)) << "the clock and the previous draw are the only inputs";
+    EXPECT_NE(draws(1000), draws(1001)) << "another clock reading gives other draws";
 }
 
 } // namespace
