@@ -3,7 +3,9 @@
 
 e2e_dir=$(mktemp -d)
 e2e_socket="vortan-e2e-$$-$RANDOM"
-trap 'tmux -L "$e2e_socket" kill-server 2>/dev/null || true; rm -rf "$e2e_dir"' EXIT
+# tmux may leave the sockets of its servers behind; each test removes those it named.
+trap 'tmux -L "$e2e_socket" kill-server 2>/dev/null || true; rm -rf "$e2e_dir"
+      rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/vortan-e2e-$$-"*' EXIT
 
 fail() {
     echo "FAIL: $*" >&2
@@ -18,6 +20,9 @@ start_game() {
     local binary
     binary=$(realpath "$1")
     shift
+    # A server of its own each time: one just told to quit may still be going away, and a new
+    # session on its socket would fail with "server exited unexpectedly".
+    e2e_socket="vortan-e2e-$$-$RANDOM-$RANDOM"
     cat >"$e2e_dir/run.sh" <<SCRIPT
 cd "$e2e_dir"
 stty -g >"$e2e_dir/stty-before"
