@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -37,6 +38,14 @@ bool gTermiosSaved = false;
 char gResetSequence[256] = {};
 std::size_t gResetLength = 0;
 int gWakePipe[2] = {-1, -1};
+int gSavedStderr = -1; // the real stderr while the game silences it
+
+void restoreStderr() {
+    if (gSavedStderr < 0) return;
+    dup2(gSavedStderr, STDERR_FILENO);
+    ::close(gSavedStderr);
+    gSavedStderr = -1;
+}
 
 void restoreTerminalFromSignal() {
     if (gTermiosSaved) tcsetattr(STDIN_FILENO, TCSANOW, &gSavedTermios);
@@ -125,7 +134,9 @@ TerminalDevice::TerminalDevice(const TerminalOptions& options) {
         colours16_ = COLORS >= 16 && COLOR_PAIRS > 128;
         for (int fg = 0; fg < (colours16_ ? 16 : 8); ++fg)
             for (int bg = 0; bg < 8; ++bg) {
-                if (!colours16_ && fg == bg) continue; // drawn as blanks of another pair
+                // a colour on itself is needed only for bold (light) letters on their dark
+                // base colour; the last such pair may not fit an 8-colour terminal's 63
+                if (!colours16_ && fg == bg && fg * 8 + bg + 1 >= COLOR_PAIRS) continue;
                 const short ansiFg = static_cast<short>(kAnsiOfPc[fg & 7] + (fg >= 8 ? 8 : 0));
                 init_pair(static_cast<short>(fg * 8 + bg + 1), ansiFg, kAnsiOfPc[bg]);
             }
@@ -134,8 +145,17 @@ TerminalDevice::TerminalDevice(const TerminalOptions& options) {
     for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
         std::signal(sig, onFatalSignal);
     std::signal(SIGWINCH, onWindowChange);
+    // Libraries (the sound system's above all) may print to stderr at any time; on the
+    // terminal that would scribble over the game's screen, so it is silenced while it runs.
+    if (isatty(STDERR_FILENO)) {
+        const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        gSavedStderr = dup(STDERR_FILENO);
+        if (quiet >= 0 && gSavedStderr >= 0) dup2(quiet, STDERR_FILENO);
+        if (quiet >= 0) ::close(quiet);
+    }
     std::set_terminate([] {
         if (!isendwin()) endwin();
+        restoreStderr();
         std::fputs("vortan: fatal error\n", stderr);
         std::abort();
     });
@@ -146,12 +166,14 @@ TerminalDevice::TerminalDevice(const TerminalOptions& options) {
 
 TerminalDevice::~TerminalDevice() {
     if (open_) endwin();
+    restoreStderr();
 }
 
 void TerminalDevice::close(const Screen& lastScreen) {
     if (!open_) return;
     present(lastScreen);
     endwin();
+    restoreStderr();
     open_ = false;
     std::signal(SIGWINCH, SIG_DFL);
     if (!usesAlternateScreen_) return; // the last screen is still in view
@@ -194,11 +216,13 @@ void TerminalDevice::drawCell(int row, int column, const Cell& textCell) {
         if ((fg & 7) == (bg == 0 ? 0 : 7) && fg < 8) character = ' ';
     } else {
         if (!colours16_) {
-            if (fg >= 8) attributes |= A_BOLD;
+            const bool light = fg >= 8;
+            if (light) attributes |= A_BOLD;
             fg &= 7;
-            if (fg == bg) {
-                character = ' ';
+            if (fg == bg && (!light || fg * 8 + bg + 1 >= COLOR_PAIRS)) {
+                character = ' '; // letters in the background's own colour cannot be seen
                 fg = bg == 0 ? 7 : 0;
+                attributes &= ~A_BOLD;
             }
         }
         pair = static_cast<short>(fg * 8 + bg + 1);
