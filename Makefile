@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 .PHONY: play test deps deps-test bench clean
 
 play: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVORTAN_TESTS=OFF
 	cmake --build build -j $(JOBS)
 	./build/vortan
 
@@ -20,7 +20,7 @@ deps-test:
 	@bash scripts/install-deps.sh --test
 
 bench: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVORTAN_TESTS=OFF
 	cmake --build build -j $(JOBS)
 	bash bench/run-all.sh build
 

@@ -166,7 +166,7 @@ TEST(Examination, EveryDrawOfTheDieHasItsJokeName) {
     for (int draw = 1; draw <= 10; ++draw) {
         TestGame t;
         t.device.rigDice({draw}); // a die of fewer sides refuses the 10
-        t.device.typeText("x" + line("Brutus") + kAnyKey);
+        t.device.typeText(std::string("x") + line("Brutus") + kAnyKey);
         runUntilWaiting(t);
         EXPECT_EQ(t.game.career.familyName, jokeNames[draw - 1]) << draw;
         EXPECT_EQ(t.device.diceLeft(), 0u);
