@@ -6,12 +6,16 @@
 
 #include "career/game.h"
 #include "career/main_menu.h"
+#include "console/clock_dice.h"
 #include "platform/headless_device.h"
+#include "platform/headless_file_system.h"
 
 int main() {
     constexpr int kRounds = 10'000;
     HeadlessDevice device;
-    Game game(device);
+    HeadlessFileSystem files;
+    ClockDice dice(device);
+    Game game(device, files, dice);
     startCareer(game);
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kRounds; ++i) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "career/game.h"
+#include "console/clock_dice.h"
 #include "game_loop.h"
 #include "platform/headless_device.h"
 #include "platform/headless_file_system.h"
@@ -136,8 +137,8 @@ class Run {
     void playCareer() {
         HeadlessDevice device;
         CountingFiles files;
-        Game game(device);
-        game.files = &files;
+        ClockDice dice(device);
+        Game game(device, files, dice);
         ++report_.careers;
         lastAge_ = 0;
         opensSeen_ = 0;

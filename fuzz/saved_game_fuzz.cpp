@@ -9,6 +9,7 @@
 
 #include "career/career_state.h"
 #include "career/game.h"
+#include "console/clock_dice.h"
 #include "platform/headless_device.h"
 #include "platform/headless_file_system.h"
 #include "records/load_dialog.h"
@@ -43,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     HeadlessFileSystem files;
     files.files["ludus.vrt"] = std::string(text);
     files.readChunk = 1 + size % 97;
-    Game game(device);
-    game.files = &files;
+    ClockDice dice(device);
+    Game game(device, files, dice);
     device.typeText("ludus\r");
     require(loadGameDialog(game).screen == ScreenId::mainMenu);
     require(!files.isOpen());

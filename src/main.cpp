@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "career/game.h"
+#include "console/clock_dice.h"
 #include "game_loop.h"
 #include "platform/audio_output.h"
 #include "platform/command_line.h"
@@ -47,10 +48,10 @@ int main(int argc, char** argv) {
         // It outlives the game, and closing it completes the recording on every way out.
         const OpenedAudio audio = openAudio(AudioOptions{line.mute, line.recordSound});
         TerminalDevice terminal(TerminalOptions{line.monochrome || noColorRequested()});
-        Game game(terminal);
-        game.sound.output = audio.output.get();
         DiskFileSystem files;
-        game.files = &files;
+        ClockDice dice(terminal);
+        Game game(terminal, files, dice);
+        game.sound.output = audio.output.get();
         const int status = runGame(game, {ScreenId::intro});
         terminal.close(game.console.screen);
         return status;

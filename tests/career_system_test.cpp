@@ -30,14 +30,14 @@ TEST(CareerSystem, RandomKeysKeepEveryCareerSound) {
 
 // A whole career on scripted keys and dice, from the career start to the top office.
 struct Career {
-    RecordingDevice device;
-    HeadlessFileSystem files;
-    Game game{device};
-    Career() { game.files = &files; }
+    RecordingGame run;
+    RecordingDevice& device = run.device;
+    ScriptedDice& dice = run.dice;
+    Game& game = run.game;
 
     // Quarters in which no price moves: the drift's "no change" draw for each good.
     void quietQuarters(int quarters) {
-        for (int i = 0; i < quarters; ++i) device.rigDice({4, 4, 6});
+        for (int i = 0; i < quarters; ++i) dice.rig({4, 4, 6});
     }
     void type(std::string_view keys) { device.typeText(keys); }
 
@@ -49,7 +49,7 @@ struct Career {
     void profession(char which) {
         type(std::string{'6', which, ' '});
         quietQuarters(8);
-        device.rigDice({1});
+        dice.rig({1});
     }
     // 200 gladiators and 50 lions: a balanced show worth the highest gain, 20.
     void applaudedGames() { type("411200\r2150\r6"); }
@@ -79,7 +79,7 @@ TEST(CareerSystem, AWholeCareerFromTheStartToVictory) {
     c.type("111400\r4");
     for (int i = 0; i < 7; ++i) {
         c.type("8");
-        c.device.rigDice({5, 10, 4, 6});
+        c.dice.rig({5, 10, 4, 6});
     }
     c.type("112400\r4");
 
@@ -99,7 +99,7 @@ TEST(CareerSystem, AWholeCareerFromTheStartToVictory) {
 
     EXPECT_EQ(runGame(c.game, {ScreenId::startCareer}), 0);
     EXPECT_EQ(c.device.keysLeft(), 0u);
-    EXPECT_EQ(c.device.diceLeft(), 0u);
+    EXPECT_EQ(c.dice.left(), 0u);
     EXPECT_EQ(rowText(c.game.console.screen, 1).substr(0, 35),
               "vivat VORTAN Gaius Varius, vivat !!");
 

@@ -35,8 +35,9 @@ TEST(Endings, TheDeathLineWaitsForTheTuneOnlyInForegroundMode) {
     for (ModeCase c : {ModeCase{"foreground", false, 3'900'000, 5'000'000},
                        ModeCase{"background", true, 0, 100'000}}) {
         SCOPED_TRACE(c.name);
-        RecordingDevice device;
-        Game game{device};
+        RecordingGame recorded;
+        RecordingDevice& device = recorded.device;
+        Game& game = recorded.game;
         if (c.examinationTunesFirst) {
             playMusic(game.console, game.sound, tune::kExamA);
             playMusic(game.console, game.sound, tune::kExamB);
@@ -67,8 +68,9 @@ TEST(Endings, DeathEndsWithTheSignOffAndStatusZero) {
 TEST(Endings, TheVictoryFlashesThreePasses) {
     for (bool colour : {true, false}) {
         SCOPED_TRACE(colour ? "colour" : "monochrome");
-        RecordingDevice device;
-        Game game{device};
+        RecordingGame recorded;
+        RecordingDevice& device = recorded.device;
+        Game& game = recorded.game;
         game.console.colourDisplay = colour;
         EXPECT_THROW(showVictory(game), HeadlessOutOfKeys);
         ASSERT_GE(device.shown.size(), 45u);

@@ -1,15 +1,17 @@
 #pragma once
-// A whole game on the headless device: scripted keys and dice, a virtual clock.
+// A whole game on the headless devices: scripted keys, dice and files, a virtual clock.
 
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "career/game.h"
 #include "platform/headless_device.h"
 #include "platform/headless_file_system.h"
+#include "platform/scripted_dice.h"
 
 // The text of a golden screen fixture in tests/golden/ (empty when the file is missing, so
 // the comparison fails and shows the screen that was drawn).
@@ -32,14 +34,23 @@ struct RecordingDevice : HeadlessDevice {
     }
 };
 
-struct TestGame {
-    HeadlessDevice device;
-    HeadlessFileSystem files;
-    Game game{device};
-    TestGame() { game.files = &files; }
+// A game on its own headless devices; the device type may record what it was shown, and the
+// files may be a real disk (made from the given arguments).
+template <class DeviceType, class Files = HeadlessFileSystem> struct DevicesAndGame {
+    template <class... FilesArguments>
+    explicit DevicesAndGame(FilesArguments&&... arguments)
+        : files(std::forward<FilesArguments>(arguments)...) {}
+
+    DeviceType device;
+    Files files;
+    ScriptedDice dice{device};
+    Game game{device, files, dice};
 
     Console& console() { return game.console; }
     const Screen& screen() const { return game.console.screen; }
     std::string row(int r) const { return rowText(game.console.screen, r); }
     std::string text() const { return screenText(game.console.screen); }
 };
+
+using TestGame = DevicesAndGame<HeadlessDevice>;
+using RecordingGame = DevicesAndGame<RecordingDevice>;

@@ -147,8 +147,9 @@ TEST(Games, TheShowLastsFourSecondsAfterItsTuneUnlessAKeyEndsIt) {
     constexpr std::string_view kJeers = "... spectatores autem ludos tuos ridiculos putant.";
     for (bool keyDuringTheShow : {false, true}) {
         SCOPED_TRACE(keyDuringTheShow ? "a key ends the show" : "the show runs its time");
-        RecordingDevice device;
-        Game game{device};
+        RecordingGame recorded;
+        RecordingDevice& device = recorded.device;
+        Game& game = recorded.game;
         game.career.money = 5000;
         device.typeText(add('1', "10") + std::string(kHold));
         constexpr std::int64_t kKeyAt = 9'000'000; // about two seconds into the show
@@ -203,8 +204,9 @@ const RefusalCase kRefusals[] = {
 TEST(Games, RefusalsChangeNothing) {
     for (const RefusalCase& c : kRefusals) {
         SCOPED_TRACE(c.name);
-        RecordingDevice device;
-        Game game{device};
+        RecordingGame recorded;
+        RecordingDevice& device = recorded.device;
+        Game& game = recorded.game;
         game.career.money = c.money;
         device.typeText(c.setup);
         playUntilKeysRunOut(game);
@@ -262,8 +264,9 @@ TEST(Games, CancellingSpendsNothingAndKeepsTheScore) {
 }
 
 TEST(Games, TheFourthKindOnlyShowsARudeBox) {
-    RecordingDevice device;
-    Game game{device};
+    RecordingGame recorded;
+    RecordingDevice& device = recorded.device;
+    Game& game = recorded.game;
     device.typeText("4");
     playUntilKeysRunOut(game);
     EXPECT_EQ(device.bells, 5);

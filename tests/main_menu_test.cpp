@@ -54,7 +54,7 @@ TEST(MainMenu, ALongNameContinuesFromTheNextRow) {
 
 TEST(MainMenu, TheCareerStartsAtSixteenWithPricesDriftedOnce) {
     TestGame t;
-    t.device.rigDice({5, 2, 1, 3, 6});
+    t.dice.rig({5, 2, 1, 3, 6});
     t.device.typeText("fi");
     EXPECT_EQ(runGame(t.game, {ScreenId::startCareer}), 0);
     const CareerState& c = t.game.career;

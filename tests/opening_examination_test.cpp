@@ -56,7 +56,7 @@ TEST(ExaminationPages, LookAsLaidOut) {
     };
     for (const Page& page : pages) {
         TestGame t;
-        t.device.rigDice({9}); // Lapsus
+        t.dice.rig({9}); // Lapsus
         t.device.typeText(page.keys);
         runUntilWaiting(t);
         EXPECT_EQ(t.text(), goldenScreen(page.golden)) << page.golden;
@@ -67,7 +67,7 @@ TEST(ExaminationPages, LookAsLaidOut) {
 
 TEST(ExaminationPages, TheThirdRhetoricQuestionAddressesThePlayerOnTheHeadingsRow) {
     TestGame t;
-    t.device.rigDice({9});
+    t.dice.rig({9});
     t.device.typeText("xBrutus\rxZedevo\rx");
     runUntilWaiting(t);
     EXPECT_EQ(t.row(7).substr(0, 55), "      quae ornamenta orationis, carissime Zedevo Lapse,");
@@ -112,7 +112,7 @@ TEST(ExaminationPages, EachQuestionShowsItsHeadingLabelAndLines) {
     for (int question = 0; question < 9; ++question) {
         const Page& page = pages[question];
         TestGame t;
-        t.device.rigDice({9}); // Lapsus
+        t.dice.rig({9}); // Lapsus
         t.device.typeText(keysToQuestion(question));
         runUntilWaiting(t);
         EXPECT_EQ(trimmedRow(t, 2), indent + page.heading) << question;
@@ -147,7 +147,7 @@ TEST(ExaminationPages, VerdictsFollowTheEntry) {
     };
     for (const Case& c : cases) {
         TestGame t;
-        t.device.rigDice({9});
+        t.dice.rig({9});
         t.device.typeText(keysToQuestion(c.question) + line(c.answer));
         runUntilWaiting(t);
         const std::string entry = *c.answer ? "      ? " + std::string(c.answer) : "      ?";
@@ -165,19 +165,20 @@ TEST(Examination, EveryDrawOfTheDieHasItsJokeName) {
     };
     for (int draw = 1; draw <= 10; ++draw) {
         TestGame t;
-        t.device.rigDice({draw}); // a die of fewer sides refuses the 10
+        t.dice.rig({draw}); // a die of fewer sides refuses the 10
         t.device.typeText(std::string("x") + line("Brutus") + kAnyKey);
         runUntilWaiting(t);
         EXPECT_EQ(t.game.career.familyName, jokeNames[draw - 1]) << draw;
-        EXPECT_EQ(t.device.diceLeft(), 0u);
+        EXPECT_EQ(t.dice.left(), 0u);
     }
 }
 
 // "...äh..." comes one pause after the remark, the joke name one pause after that.
 TEST(Examination, MockingHesitatesBeforeTheJokeName) {
-    RecordingDevice device;
-    Game game{device};
-    device.rigDice({9});
+    RecordingGame recorded;
+    RecordingDevice& device = recorded.device;
+    Game& game = recorded.game;
+    recorded.dice.rig({9});
     device.typeText("x" + line("Brutus"));
     EXPECT_THROW(runExamination(game), HeadlessOutOfKeys);
     const std::string remark = "      multo nobilius est";
@@ -219,7 +220,7 @@ TEST(Examination, FamilyNamesLeadWhereTheyShould) {
     };
     for (const Case& c : cases) {
         TestGame t;
-        t.device.rigDice({6}); // Beifus
+        t.dice.rig({6}); // Beifus
         // The rest of the script is left over where the examination ends early.
         const bool mocked = c.familyName != c.typed;
         t.device.typeText("x" + line(c.typed) + (mocked ? kAnyKey : "") + line("Gaius") + kAnyKey +
@@ -242,11 +243,11 @@ TEST(Examination, FamilyNamesLeadWhereTheyShould) {
 
 TEST(Examination, VariusPassesAfterTheFirstNameWithoutFurtherPages) {
     TestGame t;
-    t.device.rigDice({1});
+    t.dice.rig({1});
     t.device.typeText("x" + line("Varius") + line("Gaius") + kAnyKey);
     EXPECT_EQ(runExamination(t.game).screen, ScreenId::startCareer);
     EXPECT_EQ(t.device.keysLeft(), 0u);
-    EXPECT_EQ(t.device.diceLeft(), 1u) << "no joke name was drawn";
+    EXPECT_EQ(t.dice.left(), 1u) << "no joke name was drawn";
     EXPECT_EQ(t.device.bells, 0);
     EXPECT_TRUE(soundedTones(t.game.sound).empty()) << "no closing tunes";
 }
@@ -254,7 +255,7 @@ TEST(Examination, VariusPassesAfterTheFirstNameWithoutFurtherPages) {
 // Both closing tunes are queued in the background: the career starts while they sound.
 TEST(Examination, ClosingTunesSoundWhileTheCareerStarts) {
     TestGame t;
-    t.device.rigDice({1});
+    t.dice.rig({1});
     t.device.typeText(keysToQuestion(9));
     EXPECT_EQ(runExamination(t.game).screen, ScreenId::startCareer);
     MusicState state;
@@ -282,7 +283,7 @@ TEST(Examination, NineRightAnswersGiveFullMarksAndNineWrongOnesEighteenBeeps) {
     };
     for (const Case& c : cases) {
         TestGame t;
-        t.device.rigDice({1});
+        t.dice.rig({1});
         t.device.typeText("x" + line("Brutus") + kAnyKey + line("Marcus") + kAnyKey +
                           answers(c.answers));
         EXPECT_EQ(runExamination(t.game).screen, ScreenId::startCareer);

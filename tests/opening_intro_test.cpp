@@ -119,9 +119,10 @@ TEST(Intro, EachPauseShowsThePagesPrintedSoFar) {
         {13, 28, "", 18, true},
     };
     constexpr char kAny = '\x01';
-    RecordingDevice device;
+    RecordingGame recorded;
+    RecordingDevice& device = recorded.device;
     device.showsPixels = false; // plain waits: a new screen only where a line is printed
-    Game game{device};
+    Game& game = recorded.game;
     EXPECT_EQ(runIntro(game).screen, ScreenId::examination);
     std::string expected[26];
     for (std::string& row : expected) row = std::string(80, ' ');

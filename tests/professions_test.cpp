@@ -10,8 +10,8 @@ namespace {
 
 // Eight quarters in which no price moves, then the die of the random part.
 void rigTwoQuietYears(TestGame& t, int incomeDie) {
-    for (int quarter = 0; quarter < 8; ++quarter) t.device.rigDice({4, 4, 6});
-    t.device.rigDice({incomeDie});
+    for (int quarter = 0; quarter < 8; ++quarter) t.dice.rig({4, 4, 6});
+    t.dice.rig({incomeDie});
 }
 
 // The start of a row, as long as the expected text.
@@ -62,7 +62,7 @@ TEST(Professions, TwoYearsOfWork) {
         t.device.typeText(std::string(c.key) + "x");
         EXPECT_EQ(chooseProfession(t.game).screen, ScreenId::mainMenu);
         EXPECT_EQ(t.device.keysLeft(), 0u);
-        EXPECT_EQ(t.device.diceLeft(), 0u);
+        EXPECT_EQ(t.dice.left(), 0u);
         EXPECT_EQ(career.authority, c.authorityAfter);
         EXPECT_EQ(career.money, 1000 + c.income);
         EXPECT_EQ(career.age, 51); // past 50: the menu entry decides, not the stint

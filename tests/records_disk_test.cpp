@@ -9,7 +9,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <memory>
+#include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -27,16 +27,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+fs::path freshDirectory() {
+    std::string pattern = (fs::temp_directory_path() / "vortan-records-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a temporary directory");
+    return pattern;
+}
+
 // A fresh directory for each test, removed afterwards.
 class RecordsDisk : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vortan-records-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        directory = pattern;
-        disk = std::make_unique<DiskFileSystem>(directory.string());
-        t.game.files = disk.get();
-    }
     void TearDown() override { fs::remove_all(directory); }
 
     std::string contentOf(const std::string& name) const {
@@ -59,9 +59,9 @@ class RecordsDisk : public ::testing::Test {
         return dialog(t.game);
     }
 
-    fs::path directory;
-    std::unique_ptr<DiskFileSystem> disk;
-    TestGame t;
+    fs::path directory = freshDirectory();
+    DevicesAndGame<HeadlessDevice, DiskFileSystem> t{directory.string()};
+    DiskFileSystem& disk = t.files;
 };
 
 TEST_F(RecordsDisk, ASaveReplacesTheOldFileWholeAndLoadsBack) {
@@ -182,7 +182,7 @@ TEST_F(RecordsDisk, ASaveKilledBeforeItsCloseLeavesNoTraceBehind) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const bool written = disk->create("ludus.vrt") && disk->write("17.5,3,445,");
+        const bool written = disk.create("ludus.vrt") && disk.write("17.5,3,445,");
         ::kill(::getpid(), SIGKILL);
         ::_exit(written ? 0 : 1);
     }

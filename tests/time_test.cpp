@@ -41,12 +41,12 @@ TEST(PriceDrift, ClampsOnlyInTheDirectionOfTheMove) {
         t.game.career.goldPrice = c.gold;
         t.game.career.silverPrice = c.silver;
         t.game.career.ivoryPrice = c.ivory;
-        t.device.rigDice(c.dice);
+        t.dice.rig(c.dice);
         priceDrift(t.game);
         EXPECT_EQ(t.game.career.goldPrice, c.goldAfter);
         EXPECT_EQ(t.game.career.silverPrice, c.silverAfter);
         EXPECT_EQ(t.game.career.ivoryPrice, c.ivoryAfter);
-        EXPECT_EQ(t.device.diceLeft(), 0u) << "a still price draws no step";
+        EXPECT_EQ(t.dice.left(), 0u) << "a still price draws no step";
     }
 }
 
@@ -54,21 +54,21 @@ TEST(Time, QuarterTicksAgeThePlayerAndDriftEveryQuarter) {
     TestGame t;
     t.game.career.age = 15.75f;
     t.game.career.goldPrice = 750;
-    t.device.rigDice({6, 1, 4, 6});
+    t.dice.rig({6, 1, 4, 6});
     quarterTick(t.game);
     EXPECT_EQ(t.game.career.age, 16);
     EXPECT_EQ(t.game.career.goldPrice, 765);
 
     // a year is four full ticks, two years eight: gold rises 15 in each
-    t.device.rigDice({6, 1, 4, 6, 6, 1, 4, 6, 6, 1, 4, 6, 6, 1, 4, 6});
+    t.dice.rig({6, 1, 4, 6, 6, 1, 4, 6, 6, 1, 4, 6, 6, 1, 4, 6});
     passYear(t.game);
     EXPECT_EQ(t.game.career.age, 17);
     EXPECT_EQ(t.game.career.goldPrice, 825);
-    for (int i = 0; i < 8; ++i) t.device.rigDice({6, 1, 4, 6});
+    for (int i = 0; i < 8; ++i) t.dice.rig({6, 1, 4, 6});
     passTwoYears(t.game);
     EXPECT_EQ(t.game.career.age, 19);
     EXPECT_EQ(t.game.career.goldPrice, 945);
-    EXPECT_EQ(t.device.diceLeft(), 0u);
+    EXPECT_EQ(t.dice.left(), 0u);
 }
 
 TEST(DrawDie, GivesEveryFaceAndDiffersWithinOneClockTick) {

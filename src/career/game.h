@@ -1,27 +1,28 @@
 #pragma once
 // Everything that lives for the whole run, handed to every screen.
 
-#include <cstdint>
 #include <string>
 
 #include "career/career_state.h"
 #include "career/games_order.h"
 #include "console/console.h"
+#include "console/dice.h"
+#include "console/file_system.h"
 #include "console/sound.h"
 
-struct FileSystem;
-
+// The devices are the edition's: the game keeps references and never owns or replaces them.
 struct Game {
-    explicit Game(Device& device) : console(device) {}
+    Game(Device& device, FileSystem& fileSystem, Dice& gameDice)
+        : console(device), files(fileSystem), dice(gameDice) {}
 
     Console console;
+    FileSystem& files; // where the saved games are kept
+    Dice& dice;
     CareerState career;
     GamesOrder gamesOrder;
     Sound sound;
-    std::uint64_t randomState = 0x9E3779B97F4A7C15u; // what the previous draw left
     bool graphicsFailed = false;
     // The save and load dialogs' values, read by the file error notice.
     std::string saveFileName;
     float fileOperation = 0;
-    FileSystem* files = nullptr; // where the saved games are kept
 };

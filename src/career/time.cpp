@@ -1,18 +1,8 @@
 #include "career/time.h"
 
-#include <cstdint>
-
 #include "career/game.h"
 
 namespace {
-
-// splitmix64: a fast, well-mixed step from one 64-bit state to the next.
-std::uint64_t mix(std::uint64_t x) {
-    x += 0x9E3779B97F4A7C15u;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
-    return x ^ (x >> 31);
-}
 
 // One price move: a rise is clamped only at its ceiling, a fall only at its floor.
 struct DriftRule {
@@ -50,10 +40,7 @@ void drift(Game& game, const DriftRule& rule) {
 } // namespace
 
 int drawDie(Game& game, int sides) {
-    if (auto rigged = game.console.device.riggedDie(sides)) return *rigged;
-    game.randomState = mix(game.randomState ^ game.console.device.timeOfDaySeed());
-    const double unit = static_cast<double>(mix(game.randomState) >> 11) * 0x1.0p-53;
-    return static_cast<int>(unit * sides) + 1;
+    return game.dice.draw(sides);
 }
 
 void priceDrift(Game& game) {

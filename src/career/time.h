@@ -3,8 +3,7 @@
 
 struct Game;
 
-// A whole number from 1 to sides, each equally likely. Re-seeds from the clock first,
-// mixing in what the previous draw left, so two draws in the same clock tick differ.
+// A whole number from 1 to sides, each equally likely, from the game's dice.
 int drawDie(Game& game, int sides);
 
 void priceDrift(Game& game);

@@ -4,7 +4,6 @@
 // (src/platform/headless_device) implement it.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 struct Screen;
@@ -34,7 +33,7 @@ struct Device {
     virtual std::int64_t nowMicros() = 0;
     virtual void sleepMicros(std::int64_t micros) = 0;
 
-    // The time of day, as the random generator's seed material.
+    // The time of day, as the dice's seed material.
     virtual std::uint64_t timeOfDaySeed() = 0;
 
     // The console bell.
@@ -45,7 +44,4 @@ struct Device {
 
     // Whether the device can show the pixel surface of the graphics mode.
     virtual bool canShowPixels() { return false; }
-
-    // Tests fix the dice; the real machine never does.
-    virtual std::optional<int> riggedDie(int /*sides*/) { return std::nullopt; }
 };

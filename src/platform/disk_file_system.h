@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/file_system.h"
+#include "console/file_system.h"
 
 class DiskFileSystem : public FileSystem {
   public:

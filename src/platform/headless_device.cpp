@@ -18,10 +18,6 @@ void HeadlessDevice::typeKeyAt(std::int64_t micros, std::string key) {
     keys_.insert(it, {micros, std::move(key)});
 }
 
-void HeadlessDevice::rigDice(std::initializer_list<int> results) {
-    dice_.insert(dice_.end(), results.begin(), results.end());
-}
-
 void HeadlessDevice::present(const Screen& screen) {
     if (screen.revision == lastRevision_) return;
     lastRevision_ = screen.revision;
@@ -62,16 +58,6 @@ bool HeadlessDevice::awaitNewKey(std::int64_t timeoutMicros) {
 
 void HeadlessDevice::sleepMicros(std::int64_t micros) {
     now_ += std::max<std::int64_t>(0, micros);
-}
-
-std::optional<int> HeadlessDevice::riggedDie(int sides) {
-    if (dice_.empty()) return std::nullopt;
-    const int result = dice_.front();
-    dice_.pop_front();
-    if (result < 1 || result > sides)
-        throw std::logic_error("rigged die " + std::to_string(result) + " does not fit a die of " +
-                               std::to_string(sides) + " sides");
-    return result;
 }
 
 std::string rowText(const Screen& screen, int row) {

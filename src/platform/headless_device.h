@@ -1,6 +1,6 @@
 #pragma once
-// The device for tests: a virtual clock that every wait advances at once, scripted keys
-// and dice, and full read access to what was shown.
+// The device for tests: a virtual clock that every wait advances at once, scripted keys,
+// and full read access to what was shown.
 
 #include <cstdint>
 #include <deque>
@@ -24,8 +24,6 @@ class HeadlessDevice : public Device {
     void typeKey(std::string key);
     // A key that arrives at the given time on the virtual clock.
     void typeKeyAt(std::int64_t micros, std::string key);
-    // Results of the next drawDie calls, in order; once they run out, the generator draws.
-    void rigDice(std::initializer_list<int> results);
     // Called when the game waits for a key and none is scripted; it may add keys.
     std::function<void()> whenOutOfKeys;
 
@@ -34,7 +32,6 @@ class HeadlessDevice : public Device {
     int bells = 0;
     int presents = 0;
     std::size_t keysLeft() const { return keys_.size(); }
-    std::size_t diceLeft() const { return dice_.size(); }
 
     void present(const Screen& screen) override;
     std::string readKey(std::int64_t timeoutMicros) override;
@@ -45,7 +42,6 @@ class HeadlessDevice : public Device {
     void ringBell() override { ++bells; }
     std::uint16_t equipmentWord() override { return equipment; }
     bool canShowPixels() override { return showsPixels; }
-    std::optional<int> riggedDie(int sides) override;
 
   private:
     struct ScriptedKey {
@@ -56,7 +52,6 @@ class HeadlessDevice : public Device {
 
     std::int64_t now_ = 0;
     std::deque<ScriptedKey> keys_;
-    std::deque<int> dice_;
     std::uint64_t lastRevision_ = ~0ull;
 };
 

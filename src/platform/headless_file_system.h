@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "platform/file_system.h"
+#include "console/file_system.h"
 
 class HeadlessFileSystem : public FileSystem {
   public:

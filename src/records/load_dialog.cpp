@@ -6,9 +6,9 @@
 
 #include "career/game.h"
 #include "console/console.h"
+#include "console/file_system.h"
 #include "console/line_entry.h"
 #include "console/printing.h"
-#include "platform/file_system.h"
 #include "records/dialog_head.h"
 #include "records/error_notice.h"
 #include "records/saved_game.h"
@@ -43,8 +43,7 @@ std::string listingEntry(const FileEntry& entry) {
 // saved game to list (after the directory line) or the directory cannot be read.
 bool printListing(Game& game) {
     Console& c = game.console;
-    const std::optional<FileListing> listing =
-        game.files == nullptr ? std::nullopt : game.files->list(kSavedGamePattern);
+    const std::optional<FileListing> listing = game.files.list(kSavedGamePattern);
     if (!listing) return false;
     printText(c, listing->directory, LineEnd::yes);
     if (listing->entries.empty()) return false;
@@ -60,13 +59,12 @@ bool printListing(Game& game) {
 }
 
 // The open file's content, as far as a load reads it.
-std::optional<std::string> readOpenFile(FileSystem* files) {
-    if (files == nullptr) return std::nullopt;
+std::optional<std::string> readOpenFile(FileSystem& files) {
     std::string content;
     char buffer[4096];
     while (content.size() < kSavedGameReadLimit) {
         const std::size_t wanted = std::min(sizeof buffer, kSavedGameReadLimit - content.size());
-        const std::optional<std::size_t> got = files->read(buffer, wanted);
+        const std::optional<std::size_t> got = files.read(buffer, wanted);
         if (!got) return std::nullopt;
         if (*got == 0) break;
         content.append(buffer, *got);
@@ -88,10 +86,10 @@ Next loadGameDialog(Game& game) {
 
     // Each step that fails shows the notice and the next step runs: a file that could not be
     // opened cannot be read either, so that notice comes twice.
-    FileSystem* files = game.files;
-    if (files == nullptr || !files->open(game.saveFileName)) showFileErrorNotice(game);
+    FileSystem& files = game.files;
+    if (!files.open(game.saveFileName)) showFileErrorNotice(game);
     const std::optional<std::string> content = readOpenFile(files);
     if (!content || !readSavedGame(*content, game.career)) showFileErrorNotice(game);
-    if (files != nullptr && !files->close()) showFileErrorNotice(game);
+    if (!files.close()) showFileErrorNotice(game);
     return {ScreenId::mainMenu};
 }

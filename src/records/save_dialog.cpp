@@ -1,9 +1,9 @@
 #include "records/save_dialog.h"
 
 #include "career/game.h"
+#include "console/file_system.h"
 #include "console/line_entry.h"
 #include "console/printing.h"
-#include "platform/file_system.h"
 #include "records/dialog_head.h"
 #include "records/error_notice.h"
 #include "records/saved_game.h"
@@ -27,9 +27,9 @@ Next saveGameDialog(Game& game) {
 
     // Each step that fails shows the notice and the next step runs: a file that could not be
     // created cannot be written either, so that notice comes twice.
-    FileSystem* files = game.files;
-    if (files == nullptr || !files->create(game.saveFileName)) showFileErrorNotice(game);
-    if (files == nullptr || !files->write(savedGameLine(game.career))) showFileErrorNotice(game);
-    if (files != nullptr && !files->close()) showFileErrorNotice(game);
+    FileSystem& files = game.files;
+    if (!files.create(game.saveFileName)) showFileErrorNotice(game);
+    if (!files.write(savedGameLine(game.career))) showFileErrorNotice(game);
+    if (!files.close()) showFileErrorNotice(game);
     return {ScreenId::mainMenu};
 }

@@ -1,4 +1,4 @@
-#include "platform/file_system.h"
+#include "console/file_system.h"
 
 bool matchesPattern(std::string_view name, std::string_view pattern) {
     // Greedy match with one step back to the last '*': linear in practice, never recursive.

@@ -1,7 +1,7 @@
 #pragma once
 // The files of the saved games: at most one file open at a time, and every operation
-// reports whether it worked. A real side (disk_file_system) and a headless side for tests
-// (headless_file_system) implement it.
+// reports whether it worked. A real side (platform/disk_file_system) and a headless side for
+// tests (platform/headless_file_system) implement it.
 
 #include <cstddef>
 #include <cstdint>
