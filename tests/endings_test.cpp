@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "career/endings.h"
 #include "console/sound.h"
@@ -84,13 +85,27 @@ TEST(Endings, TheVictoryFlashesThreePasses) {
     }
 }
 
+// The hail is three items, "vivat VORTAN ", the name and ", vivat !!": an item that does not
+// fit the rest of its row starts the next one whole.
 TEST(Endings, VictoryScreenThenTheHail) {
     struct NameCase {
         std::string fullName;
-        std::string hail;
+        std::vector<std::string> hailRows;
     };
-    for (const NameCase& c : {NameCase{"", "vivat VORTAN , vivat !!"},
-                              NameCase{"Gaius Varius", "vivat VORTAN Gaius Varius, vivat !!"}}) {
+    const std::string fills(67, 'n');   // "vivat VORTAN " and the name end on column 80
+    const std::string tooLong(68, 'n'); // one more moves the name to row 2
+    const std::string longest(255, 'n');
+    const NameCase cases[] = {
+        {"", {"vivat VORTAN , vivat !!"}},
+        {"Gaius Varius", {"vivat VORTAN Gaius Varius, vivat !!"}},
+        {fills, {"vivat VORTAN " + fills, ", vivat !!"}},
+        {tooLong, {"vivat VORTAN ", tooLong + ", vivat !!"}},
+        {longest,
+         {"vivat VORTAN ", longest.substr(0, 80), longest.substr(80, 80), longest.substr(160, 80),
+          longest.substr(240) + ", vivat !!"}},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.fullName.size());
         TestGame t;
         t.game.career.fullName = c.fullName;
         EXPECT_THROW(showVictory(t.game), HeadlessOutOfKeys);
@@ -105,7 +120,11 @@ TEST(Endings, VictoryScreenThenTheHail) {
         run.game.career.fullName = c.fullName;
         run.device.typeText("x");
         EXPECT_EQ(runGame(run.game, {ScreenId::victory}), 0);
-        EXPECT_EQ(run.row(1), c.hail + std::string(80 - c.hail.size(), ' '));
+        for (std::size_t i = 0; i < c.hailRows.size(); ++i) {
+            const std::string& hail = c.hailRows[i];
+            EXPECT_EQ(run.row(static_cast<int>(i) + 1), hail + std::string(80 - hail.size(), ' '));
+        }
+        EXPECT_EQ(run.row(static_cast<int>(c.hailRows.size()) + 1), std::string(80, ' '));
         EXPECT_EQ(run.screen().at(1, 1).background, 0);
     }
 }

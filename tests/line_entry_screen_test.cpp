@@ -86,14 +86,43 @@ TEST(LineEntry, TabAndCtrlEndLeaveOnlyTheLineOnTheScreen) {
     EXPECT_EQ(t.row(7), padded("? ab      X"));
 }
 
+// Typed text that ends on column 80 puts the cursor on column 1 of the row below, where the
+// next character goes; on row 24 that row comes by a scroll. Enter leaves it there.
 TEST(LineEntry, ALineThatFillsItsRowEndsOnTheRowBelow) {
-    TestGame t;
-    moveCursor(t.console(), 10, 71);
-    t.device.typeText("abcdefgh\r"); // "? " at 71-72, the letters up to column 80
-    EXPECT_EQ(enterText(t), "abcdefgh");
-    EXPECT_EQ(t.row(10).substr(70), "? abcdefgh");
-    EXPECT_EQ(t.screen().cursorRow, 11);
-    EXPECT_EQ(t.screen().cursorColumn, 1);
+    struct Case {
+        int row;
+        int column;
+        std::string typed;
+        int filledRow;    // the row that ends with tail once the cursor stands below it
+        std::string tail; // the last cells of that row
+    };
+    const Case cases[] = {
+        {10, 71, "abcdefgh", 10, "? abcdefgh"}, // "? " at 71-72, the letters up to column 80
+        {10, 79, "", 10, "? "},                 // "? " itself fills the row
+        {10, 1, std::string(158, 'w'), 11, std::string(80, 'w')}, // the second row filled
+        {24, 71, "abcdefgh", 23, "? abcdefgh"},                   // the row below comes by a scroll
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row * 100 + c.column);
+        TestGame t;
+        moveCursor(t.console(), c.row, c.column);
+        t.device.typeText(c.typed);
+        bool looked = false;
+        t.device.whenOutOfKeys = [&] {
+            if (looked) return;
+            looked = true;
+            EXPECT_EQ(t.screen().cursorRow, c.filledRow + 1);
+            EXPECT_EQ(t.screen().cursorColumn, 1);
+            EXPECT_EQ(t.row(c.filledRow).substr(kScreenColumns - c.tail.size()), c.tail);
+            t.device.typeText("\r");
+        };
+        EXPECT_EQ(enterText(t), c.typed);
+        EXPECT_TRUE(looked);
+        EXPECT_EQ(t.row(c.filledRow).substr(kScreenColumns - c.tail.size()), c.tail);
+        EXPECT_EQ(t.row(c.filledRow + 1), kBlankRow);
+        EXPECT_EQ(t.screen().cursorRow, c.filledRow + 1);
+        EXPECT_EQ(t.screen().cursorColumn, 1);
+    }
 }
 
 TEST(LineEntry, ALongEchoOnRow24ScrollsTheScreenTitleBarIncluded) {

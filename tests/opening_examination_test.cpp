@@ -9,6 +9,7 @@
 #include "console/sound.h"
 #include "game_fixture.h"
 #include "opening/examination.h"
+#include "records/saved_game.h"
 
 namespace {
 
@@ -250,6 +251,39 @@ TEST(Examination, VariusPassesAfterTheFirstNameWithoutFurtherPages) {
     EXPECT_EQ(t.dice.left(), 1u) << "no joke name was drawn";
     EXPECT_EQ(t.device.bells, 0);
     EXPECT_TRUE(soundedTones(t.game.sound).empty()) << "no closing tunes";
+}
+
+// The full name is cut where it is formed to what a saved game carries, so the name the
+// status screen shows is the one a load gives back.
+TEST(Examination, TheFullNameIsNeverLongerThanASavedGameCarries) {
+    struct Case {
+        std::string familyName;
+        std::string firstName;
+        std::string fullName;
+    };
+    const std::string first250(250, 'f');
+    const std::string first255(255, 'f');
+    const Case cases[] = {
+        {"Varius", first250, first250 + " Vari"},
+        {"Varius", first255, first255},
+        {"Brutus", first250, first250 + " Beif"}, // the joke name replaces Brutus
+        {"Varius", std::string(246, 'f'), std::string(246, 'f') + " Varius"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fullName);
+        TestGame t;
+        t.device.rigDice({6}); // Beifus
+        const bool mocked = c.familyName != "Varius";
+        t.device.typeText("x" + line(c.familyName) + (mocked ? kAnyKey : "") + line(c.firstName) +
+                          kAnyKey + answers({"1", "1", "1", "1", "1", "1", "1", "1", "1"}));
+        EXPECT_EQ(runExamination(t.game).screen, ScreenId::startCareer);
+        EXPECT_EQ(t.game.career.firstName, c.firstName);
+        EXPECT_EQ(t.game.career.fullName, c.fullName);
+
+        CareerState loaded;
+        ASSERT_TRUE(readSavedGame(savedGameLine(t.game.career), loaded));
+        EXPECT_EQ(loaded.fullName, c.fullName);
+    }
 }
 
 // Both closing tunes are queued in the background: the career starts while they sound.

@@ -2,7 +2,12 @@
 // The one record of the career. Every number is single precision and every result is
 // stored back as one; texts are code page 437 bytes.
 
+#include <cstddef>
 #include <string>
+
+// The longest text the career holds: a typed line is no longer, and a saved game carries no
+// more, so what the screens show is what a load gives back.
+inline constexpr std::size_t kLongestCareerText = 255;
 
 struct CareerState {
     float money = 0;

@@ -77,6 +77,9 @@ Next showVictory(Game& game) {
     applyColour(c, 7, 0);
     clearScreen(c);
     moveCursor(c, 1, 1);
-    printText(c, kHailStart + game.career.fullName + kHailEnd, LineEnd::yes);
+    // Three items, each moved whole to the next row when it does not fit the row.
+    printText(c, kHailStart);
+    printText(c, game.career.fullName);
+    printText(c, kHailEnd, LineEnd::yes);
     return endProgram(0);
 }

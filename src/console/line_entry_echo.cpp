@@ -64,12 +64,11 @@ void showLine(Console& console, LineEcho& echo, const LineEditor& editor) {
     }
     echo.drawn = line.size();
 
-    // At the end of a full row the cursor waits in column 81 until the next character.
+    // After a full row the edit position is column 1 of the row below, so that row is taken
+    // now (scrolling at the bottom, as the next character would).
     const Place cursor = placeOf(echo, editor.position);
-    if (cursor.row < echo.rows.size())
-        moveCursor(console, std::max(echo.rows[cursor.row], 1), cursor.column);
-    else
-        moveCursor(console, std::max(echo.rows.back(), 1), kScreenColumns + 1);
+    while (echo.rows.size() <= cursor.row) addRow(console, echo);
+    moveCursor(console, std::max(echo.rows[cursor.row], 1), cursor.column);
 }
 
 void endEcho(Console& console, const LineEcho& echo, const LineEditor& editor) {

@@ -241,7 +241,9 @@ Next runExamination(Game& game) {
     printAt(c, 11, kTextColumn, kFirstNameDone);
     awaitAnyKey(c);
     clearScreen(c);
-    career.fullName = career.firstName + " " + career.familyName;
+    // Cut here, where it is formed, to what a saved game carries: the name the screens show
+    // is the name a load gives back.
+    career.fullName = (career.firstName + " " + career.familyName).substr(0, kLongestCareerText);
     if (passes) {
         career.rhetoric = kPassRhetoric;
         career.philosophy = kPassPhilosophy;

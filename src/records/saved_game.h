@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-struct CareerState;
+#include "career/career_state.h"
 
 inline constexpr std::string_view kSavedGameExtension = ".vrt";
 inline constexpr std::string_view kSavedGamePattern = "*.vrt";
-// The longest text a field holds, as long as a typed line.
-inline constexpr std::size_t kSavedTextLimit = 255;
+// The longest text a field holds, as long as the career's own texts.
+inline constexpr std::size_t kSavedTextLimit = kLongestCareerText;
 // A load reads no more of a file than this: a line the save writes is far shorter, and a
 // file of any other size must not hold the game up.
 inline constexpr std::size_t kSavedGameReadLimit = 65536;
