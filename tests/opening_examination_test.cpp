@@ -272,7 +272,7 @@ TEST(Examination, TheFullNameIsNeverLongerThanASavedGameCarries) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fullName);
         TestGame t;
-        t.device.rigDice({6}); // Beifus
+        t.dice.rig({6}); // Beifus
         const bool mocked = c.familyName != "Varius";
         t.device.typeText("x" + line(c.familyName) + (mocked ? kAnyKey : "") + line(c.firstName) +
                           kAnyKey + answers({"1", "1", "1", "1", "1", "1", "1", "1", "1"}));
