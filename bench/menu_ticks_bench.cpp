@@ -9,13 +9,15 @@
 #include "console/clock_dice.h"
 #include "platform/headless_device.h"
 #include "platform/headless_file_system.h"
+#include "platform/headless_tone_output.h"
 
 int main() {
     constexpr int kRounds = 10'000;
     HeadlessDevice device;
     HeadlessFileSystem files;
+    HeadlessToneOutput tones(device);
     ClockDice dice(device);
-    Game game(device, files, dice);
+    Game game(device, tones, files, dice);
     startCareer(game);
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kRounds; ++i) {

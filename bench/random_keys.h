@@ -26,6 +26,7 @@
 #include "game_loop.h"
 #include "platform/headless_device.h"
 #include "platform/headless_file_system.h"
+#include "platform/headless_tone_output.h"
 
 namespace random_keys {
 
@@ -137,8 +138,9 @@ class Run {
     void playCareer() {
         HeadlessDevice device;
         CountingFiles files;
+        HeadlessToneOutput tones(device);
         ClockDice dice(device);
-        Game game(device, files, dice);
+        Game game(device, tones, files, dice);
         ++report_.careers;
         lastAge_ = 0;
         opensSeen_ = 0;

@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <vector>
 
+#include "career/tunes.h"
 #include "console/console.h"
 #include "console/sound.h"
 #include "platform/audio_clock_device.h"
@@ -34,9 +35,8 @@ void waitForSilence(RealClockDevice& device, ToneOutput& output) {
 void sirenTiming() {
     RealClockDevice device;
     Console console(device);
-    Sound sound;
     SilentToneOutput output(false, nullptr);
-    sound.output = &output;
+    Sound sound(output);
     sirenSweep(console, sound, 2000, 550, 500);
     playTone(console, sound, 0, 1.0f);
     waitForSilence(device, output);
@@ -60,8 +60,7 @@ void sirenTiming() {
 void tuneCpu(const char* what, ToneOutput& output) {
     RealClockDevice device;
     Console console(device);
-    Sound sound;
-    sound.output = &output;
+    Sound sound(output);
     const std::int64_t wall = device.nowMicros();
     const std::int64_t cpu = cpuMicros();
     playMusic(console, sound, tune::kElected);
@@ -75,8 +74,7 @@ void tuneCpu(const char* what, ToneOutput& output) {
 void firstSampleLatency(SdlToneOutput& output) {
     RealClockDevice device;
     Console console(device);
-    Sound sound;
-    sound.output = &output;
+    Sound sound(output);
     std::vector<double> latencies;
     for (int i = 0; i < 20; ++i) {
         waitForSilence(device, output);

@@ -17,6 +17,7 @@
 #include "console/sound.h"
 #include "console/text_rules.h"
 #include "platform/headless_device.h"
+#include "platform/headless_tone_output.h"
 
 namespace {
 
@@ -66,8 +67,9 @@ void editKeys(const std::vector<std::string>& keys) {
 // The keys as typed ahead of an entry, then Enter, and a line that is always accepted.
 void enterKeys(const std::vector<std::string>& keys, bool numberForm, int row, int column) {
     HeadlessDevice device;
+    HeadlessToneOutput tones(device);
     Console console(device);
-    Sound sound;
+    Sound sound(tones);
     for (const std::string& k : keys) device.typeKey(k);
     device.typeText("\r\x15"
                     "0\r");

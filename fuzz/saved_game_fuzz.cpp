@@ -12,6 +12,7 @@
 #include "console/clock_dice.h"
 #include "platform/headless_device.h"
 #include "platform/headless_file_system.h"
+#include "platform/headless_tone_output.h"
 #include "records/load_dialog.h"
 #include "records/saved_game.h"
 
@@ -44,8 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     HeadlessFileSystem files;
     files.files["ludus.vrt"] = std::string(text);
     files.readChunk = 1 + size % 97;
+    HeadlessToneOutput tones(device);
     ClockDice dice(device);
-    Game game(device, files, dice);
+    Game game(device, tones, files, dice);
     device.typeText("ludus\r");
     require(loadGameDialog(game).screen == ScreenId::mainMenu);
     require(!files.isOpen());

@@ -50,8 +50,7 @@ int main(int argc, char** argv) {
         TerminalDevice terminal(TerminalOptions{line.monochrome || noColorRequested()});
         DiskFileSystem files;
         ClockDice dice(terminal);
-        Game game(terminal, files, dice);
-        game.sound.output = audio.output.get();
+        Game game(terminal, *audio.output, files, dice);
         const int status = runGame(game, {ScreenId::intro});
         terminal.close(game.console.screen);
         return status;

@@ -112,7 +112,7 @@ TEST(Elections, CandidaciesFollowTheRulesInOrder) {
                                   : c.outcome == Outcome::lost  ? Sounding{146, 6000}
                                   : c.outcome == Outcome::won   ? Sounding{18, 12000}
                                                                 : Sounding{0, 0};
-        const std::vector<SoundedTone>& sounded = soundedTones(t.game.sound);
+        const std::vector<SoundedTone>& sounded = t.tones.sounded();
         ASSERT_EQ(sounded.size(), expected.tones);
         // The tune returns when its last note begins, the siren when its last tone is queued,
         // that is when the one before it begins.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "career/endings.h"
+#include "career/tunes.h"
 #include "console/sound.h"
 #include "game_fixture.h"
 #include "game_loop.h"

@@ -1,5 +1,6 @@
 #pragma once
-// A whole game on the headless devices: scripted keys, dice and files, a virtual clock.
+// A whole game on the headless devices: scripted keys, dice and files, a virtual clock, and
+// a tone generator on it that keeps what sounded when.
 
 #include <cstdint>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "career/game.h"
 #include "platform/headless_device.h"
 #include "platform/headless_file_system.h"
+#include "platform/headless_tone_output.h"
 #include "platform/scripted_dice.h"
 
 // The text of a golden screen fixture in tests/golden/ (empty when the file is missing, so
@@ -42,9 +44,10 @@ template <class DeviceType, class Files = HeadlessFileSystem> struct DevicesAndG
         : files(std::forward<FilesArguments>(arguments)...) {}
 
     DeviceType device;
+    HeadlessToneOutput tones{device};
     Files files;
     ScriptedDice dice{device};
-    Game game{device, files, dice};
+    Game game{device, tones, files, dice};
 
     Console& console() { return game.console; }
     const Screen& screen() const { return game.console.screen; }

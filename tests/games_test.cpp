@@ -161,7 +161,7 @@ TEST(Games, TheShowLastsFourSecondsAfterItsTuneUnlessAKeyEndsIt) {
         } else {
             EXPECT_EQ(enterGames(game).screen, ScreenId::mainMenu);
         }
-        const std::vector<SoundedTone>& sounded = soundedTones(game.sound);
+        const std::vector<SoundedTone>& sounded = recorded.tones.sounded();
         ASSERT_EQ(sounded.size(), kGamesTuneEntries + kSirenEntries);
         const std::int64_t lastNote = sounded[kGamesTuneEntries - 1].startMicros;
         ASSERT_LT(lastNote, kKeyAt);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "career/tunes.h"
 #include "console/graphics.h"
 #include "console/music_string.h"
 #include "console/pauses.h"
@@ -250,7 +251,7 @@ TEST(Examination, VariusPassesAfterTheFirstNameWithoutFurtherPages) {
     EXPECT_EQ(t.device.keysLeft(), 0u);
     EXPECT_EQ(t.dice.left(), 1u) << "no joke name was drawn";
     EXPECT_EQ(t.device.bells, 0);
-    EXPECT_TRUE(soundedTones(t.game.sound).empty()) << "no closing tunes";
+    EXPECT_TRUE(t.tones.sounded().empty()) << "no closing tunes";
 }
 
 // The full name is cut where it is formed to what a saved game carries, so the name the
@@ -296,7 +297,7 @@ TEST(Examination, ClosingTunesSoundWhileTheCareerStarts) {
     std::vector<Tone> expected = readMusicString(tune::kExamA, state).tones;
     const std::vector<Tone> second = readMusicString(tune::kExamB, state).tones;
     expected.insert(expected.end(), second.begin(), second.end());
-    const std::vector<SoundedTone>& sounded = soundedTones(t.game.sound);
+    const std::vector<SoundedTone>& sounded = t.tones.sounded();
     ASSERT_EQ(sounded.size(), expected.size());
     for (std::size_t i = 0; i < sounded.size(); ++i) EXPECT_EQ(sounded[i].tone, expected[i]) << i;
     EXPECT_EQ(t.device.nowMicros(), sounded.front().startMicros);

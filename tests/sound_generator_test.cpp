@@ -157,13 +157,12 @@ TEST(SilentToneOutput, KeepsTheTimingAndRecordsEverySample) {
         ASSERT_TRUE(recorder) << error;
         RealClockDevice device;
         Console console(device);
-        Sound sound;
         std::vector<std::int64_t> begins;
         std::int64_t started = 0;
         std::int64_t returned = 0;
         {
             SilentToneOutput output(muted, recorder.get());
-            sound.output = &output;
+            Sound sound(output);
             started = device.nowMicros();
             // Eight quarter notes and a rest, 1800 units: 4.5 s would be too long for a test, so
             // at length 32: 8 x 25 + 25 = 225 units, 0.5625 s.

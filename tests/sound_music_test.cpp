@@ -3,6 +3,7 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "career/tunes.h"
 #include "console/music_string.h"
 #include "console/sound.h"
 #include "game_fixture.h"
@@ -38,7 +39,7 @@ std::int64_t endOf(const SoundedTone& s) {
 TEST(MusicString, ElectedTuneEntryByEntry) {
     TestGame t;
     playMusic(t.console(), t.game.sound, tune::kElected);
-    const std::vector<SoundedTone>& sounded = soundedTones(t.game.sound);
+    const std::vector<SoundedTone>& sounded = t.tones.sounded();
     const std::vector<Tone> firstNine = {{587, 262}, {0, 37},   {440, 87}, {0, 12}, {494, 87},
                                          {0, 12},    {440, 87}, {0, 12},   {0, 100}};
     ASSERT_EQ(sounded.size(), 18u);
@@ -145,7 +146,7 @@ TEST(Sound, TheModeCarriesOverFromTuneToTune) {
     // Queued straight after them, the elected tune waits only for room in the queue: 35
     // entries are there, so its last one goes in when the 15th has finished.
     playMusic(t.console(), sound, tune::kElected);
-    EXPECT_EQ(t.device.nowMicros(), endOf(soundedTones(sound)[14]));
+    EXPECT_EQ(t.device.nowMicros(), endOf(t.tones.sounded()[14]));
 
     t.device.sleepMicros(20'000'000);
     const std::int64_t before = t.device.nowMicros();
@@ -155,7 +156,7 @@ TEST(Sound, TheModeCarriesOverFromTuneToTune) {
     t.device.sleepMicros(20'000'000);
     playMusic(t.console(), sound, tune::kGames);
     playMusic(t.console(), sound, tune::kElected);
-    const std::vector<SoundedTone>& sounded = soundedTones(sound);
+    const std::vector<SoundedTone>& sounded = t.tones.sounded();
     EXPECT_EQ(t.device.nowMicros(), sounded.back().startMicros)
         << "after the games tune the elected tune waits for its last entry";
     EXPECT_GT(sounded.back().startMicros, endOf(sounded[sounded.size() - 19]));
@@ -177,7 +178,7 @@ TEST(Sound, BeepWaitsForABackgroundTune) {
 TEST(Sound, TheSirenFallsIn146ContiguousTones) {
     TestGame t;
     sirenSweep(t.console(), t.game.sound, 2000, 550, 500);
-    const std::vector<SoundedTone>& sounded = soundedTones(t.game.sound);
+    const std::vector<SoundedTone>& sounded = t.tones.sounded();
     ASSERT_EQ(sounded.size(), 146u);
     int units = 0;
     for (std::size_t i = 0; i < sounded.size(); ++i) {
@@ -201,17 +202,17 @@ TEST(Sound, PlayToneInTheBackgroundOnlyQueues) {
     playTone(t.console(), t.game.sound, 800, 0.5f);
     EXPECT_EQ(t.device.nowMicros(), 0);
     const std::vector<SoundedTone> expected = {{{1000, 22}, 0}, {{800, 11}, 22 * kToneUnitMicros}};
-    EXPECT_EQ(soundedTones(t.game.sound), expected);
+    EXPECT_EQ(t.tones.sounded(), expected);
 }
 
 TEST(Sound, SleepOrKeyEndsOnANewKeyAndLeavesIt) {
     TestGame t;
     t.device.typeText("x");
-    sleepOrKey(t.console(), t.game.sound, 4);
+    sleepOrKey(t.console(), 4);
     EXPECT_EQ(t.device.nowMicros(), 4'000'000) << "a key already waiting does not end it";
 
     t.device.typeKeyAt(5'000'000, "y");
-    sleepOrKey(t.console(), t.game.sound, 4);
+    sleepOrKey(t.console(), 4);
     EXPECT_EQ(t.device.nowMicros(), 5'000'000);
     EXPECT_EQ(t.device.readKey(0), "x");
     EXPECT_EQ(t.device.readKey(0), "y");

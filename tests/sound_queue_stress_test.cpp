@@ -66,14 +66,13 @@ TEST(ToneQueueStress, AFullQueueWaitsForTheRealTimeGenerator) {
     ASSERT_TRUE(recorder) << error;
     RealClockDevice device;
     Console console(device);
-    Sound sound;
-    sound.music.mode = MusicMode::background;
     std::vector<std::int64_t> begins;
     std::int64_t queuedAll = 0;
     const std::int64_t start = device.nowMicros();
     {
         SilentToneOutput output(false, recorder.get());
-        sound.output = &output;
+        Sound sound(output);
+        sound.music.mode = MusicMode::background;
         for (int i = 0; i < 150; ++i)
             playTone(console, sound, 500 + i, i < 149 ? 1.0f / 22.0f : 10.0f);
         queuedAll = device.nowMicros() - start;

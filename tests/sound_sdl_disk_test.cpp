@@ -10,6 +10,7 @@
 #include <iterator>
 #include <unistd.h>
 
+#include "career/tunes.h"
 #include "console/console.h"
 #include "console/sound.h"
 #include "platform/audio_clock_device.h"
@@ -78,8 +79,7 @@ TEST(SdlDiskAudio, TheSirenAndATuneSoundAsTheRulesSay) {
 
     RealClockDevice device;
     Console console(device);
-    Sound sound;
-    sound.output = output.get();
+    Sound sound(*output);
     // In the background the queue runs ahead of the card, whatever the machine's load.
     sound.music.mode = MusicMode::background;
     sirenSweep(console, sound, 2000, 550, 500);

@@ -4,6 +4,7 @@
 
 #include "career/game.h"
 #include "career/time.h"
+#include "career/tunes.h"
 #include "console/keys.h"
 #include "console/pauses.h"
 #include "console/printing.h"

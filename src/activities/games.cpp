@@ -4,6 +4,7 @@
 
 #include "activities/games_verdict.h"
 #include "career/game.h"
+#include "career/tunes.h"
 #include "console/colours.h"
 #include "console/keys.h"
 #include "console/line_entry.h"
@@ -225,7 +226,7 @@ Next holdGames(Game& game) {
     printNumber(c, o.orderTotal);
     printText(c, kPreparingEnd, LineEnd::yes);
     playMusic(c, game.sound, tune::kGames);
-    sleepOrKey(c, game.sound, kGamesSeconds);
+    sleepOrKey(c, kGamesSeconds);
 
     if (judgeShow(o) == Verdict::applause) {
         career.authority = career.authority + o.authorityGain;

@@ -1,6 +1,7 @@
 #include "career/endings.h"
 
 #include "career/game.h"
+#include "career/tunes.h"
 #include "console/colours.h"
 #include "console/keys.h"
 #include "console/pauses.h"

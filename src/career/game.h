@@ -12,8 +12,8 @@
 
 // The devices are the edition's: the game keeps references and never owns or replaces them.
 struct Game {
-    Game(Device& device, FileSystem& fileSystem, Dice& gameDice)
-        : console(device), files(fileSystem), dice(gameDice) {}
+    Game(Device& device, ToneOutput& tones, FileSystem& fileSystem, Dice& gameDice)
+        : console(device), files(fileSystem), dice(gameDice), sound(tones) {}
 
     Console console;
     FileSystem& files; // where the saved games are kept

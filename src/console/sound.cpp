@@ -30,20 +30,9 @@ void reportMusicFault([[maybe_unused]] const std::string& fault) {
 
 } // namespace
 
-ToneOutput& toneOutput(Console& console, Sound& sound) {
-    if (sound.output != nullptr) return *sound.output;
-    if (!sound.onDeviceClock) sound.onDeviceClock.emplace(console.device);
-    return *sound.onDeviceClock;
-}
-
-const std::vector<SoundedTone>& soundedTones(const Sound& sound) {
-    static const std::vector<SoundedTone> none;
-    return sound.onDeviceClock ? sound.onDeviceClock->sounded() : none;
-}
-
 void beep(Console& console, Sound& sound) {
     presentScreen(console);
-    ToneOutput& output = toneOutput(console, sound);
+    ToneOutput& output = sound.output;
     waitFor(console, output, [&] { return output.unfinished() == 0; });
     if (!output.queueBell()) console.device.ringBell();
 }
@@ -52,7 +41,7 @@ void playMusic(Console& console, Sound& sound, std::string_view tune) {
     presentScreen(console);
     const MusicReading reading = readMusicString(tune, sound.music);
     if (!reading.fault.empty()) reportMusicFault(reading.fault);
-    ToneOutput& output = toneOutput(console, sound);
+    ToneOutput& output = sound.output;
     for (const Tone& tone : reading.tones) queueTone(console, output, tone);
     if (sound.music.mode == MusicMode::foreground)
         waitFor(console, output, [&] { return output.waiting() == 0; });
@@ -60,7 +49,7 @@ void playMusic(Console& console, Sound& sound, std::string_view tune) {
 
 void playTone(Console& console, Sound& sound, int hertz, float ticks) {
     presentScreen(console);
-    ToneOutput& output = toneOutput(console, sound);
+    ToneOutput& output = sound.output;
     if (sound.music.mode == MusicMode::foreground)
         waitFor(console, output, [&] { return output.waiting() == 0; });
     const float units = ticks * kUnitsPerTick;
@@ -72,7 +61,7 @@ void sirenSweep(Console& console, Sound& sound, int startHz, int endHz, int k) {
         playTone(console, sound, f, static_cast<float>(k) / static_cast<float>(f));
 }
 
-void sleepOrKey(Console& console, Sound& /*sound*/, float seconds) {
+void sleepOrKey(Console& console, float seconds) {
     presentScreen(console);
     console.device.awaitNewKey(static_cast<std::int64_t>(std::lround(seconds * 1e6f)));
 }

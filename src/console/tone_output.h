@@ -1,6 +1,6 @@
 #pragma once
 // The seam between the sound and the tone generator that drains the queue: the sound card,
-// a silent generator on the real clock, or the device's own clock for tests.
+// a silent generator on the real clock, or the headless one of the tests on a virtual clock.
 
 #include <cstdint>
 

@@ -5,6 +5,7 @@
 
 #include "career/game.h"
 #include "career/time.h"
+#include "career/tunes.h"
 #include "console/colours.h"
 #include "console/graphics.h"
 #include "console/keys.h"

@@ -1,16 +1,16 @@
-#include "console/tone_output_clock.h"
+#include "platform/headless_tone_output.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "console/device.h"
 
-void ClockToneOutput::dropFinished(std::int64_t now) {
+void HeadlessToneOutput::dropFinished(std::int64_t now) {
     while (firstUnfinished_ < sounded_.size() && endOf(sounded_[firstUnfinished_]) <= now)
         ++firstUnfinished_;
 }
 
-bool ClockToneOutput::tryQueue(Tone tone) {
+bool HeadlessToneOutput::tryQueue(Tone tone) {
     if (unfinished() >= ToneQueue::kCapacity) return false;
     const std::int64_t now = clock_.nowMicros();
     const std::int64_t start = sounded_.empty() ? now : std::max(now, endOf(sounded_.back()));
@@ -18,12 +18,12 @@ bool ClockToneOutput::tryQueue(Tone tone) {
     return true;
 }
 
-int ClockToneOutput::unfinished() {
+int HeadlessToneOutput::unfinished() {
     dropFinished(clock_.nowMicros());
     return static_cast<int>(sounded_.size() - firstUnfinished_);
 }
 
-int ClockToneOutput::waiting() {
+int HeadlessToneOutput::waiting() {
     const std::int64_t now = clock_.nowMicros();
     dropFinished(now);
     return static_cast<int>(
@@ -31,7 +31,7 @@ int ClockToneOutput::waiting() {
                       [now](const SoundedTone& s) { return s.startMicros > now; }));
 }
 
-std::int64_t ClockToneOutput::recheckMicros() {
+std::int64_t HeadlessToneOutput::recheckMicros() {
     // The queue changes only where an entry begins or ends: sleep exactly until the next one.
     const std::int64_t now = clock_.nowMicros();
     dropFinished(now);

@@ -1,7 +1,7 @@
 #pragma once
-// Tones that sound on the console device's clock, without a generator: the queue drains as
-// the clock goes on. On the headless device every wait advances the virtual clock at once, and
-// a test reads what sounded when; on a real device it is silence with the right timing.
+// The tone generator for tests: the queue drains as the device's clock goes on, so on the
+// headless device every wait advances the virtual clock at once. It keeps every entry with
+// the time it began, for the tests to read what sounded when.
 
 #include <cstdint>
 #include <vector>
@@ -16,15 +16,20 @@ struct SoundedTone {
     bool operator==(const SoundedTone&) const = default;
 };
 
-class ClockToneOutput : public ToneOutput {
+// Where the bell rings: on the device alone, taking no time (as a terminal's bell), or as a
+// tone of the generator, taking its time, as on the sound card.
+enum class HeadlessBell { onDevice, asTone };
+
+class HeadlessToneOutput : public ToneOutput {
   public:
-    explicit ClockToneOutput(Device& clock) : clock_(clock) {}
+    explicit HeadlessToneOutput(Device& clock, HeadlessBell bell = HeadlessBell::onDevice)
+        : clock_(clock), bell_(bell) {}
 
     bool tryQueue(Tone tone) override;
     int unfinished() override;
     int waiting() override;
     std::int64_t recheckMicros() override;
-    bool queueBell() override { return false; }
+    bool queueBell() override { return bell_ == HeadlessBell::asTone && queueBellTones(*this); }
 
     // Every entry queued in this run with the time it begins (or began) to sound.
     const std::vector<SoundedTone>& sounded() const { return sounded_; }
@@ -36,6 +41,7 @@ class ClockToneOutput : public ToneOutput {
     void dropFinished(std::int64_t now);
 
     Device& clock_;
+    HeadlessBell bell_;
     std::vector<SoundedTone> sounded_;
     std::size_t firstUnfinished_ = 0;
 };
