@@ -1,14 +1,58 @@
 #!/usr/bin/env bash
-# Checks the Debian packages that building, playing and testing need, and installs the
-# missing ones: directly as root, through sudo where that works without a password,
-# otherwise it prints the one apt-get line to run and stops.
+# Checks the Debian packages a task needs and installs the missing ones: directly as root,
+# through sudo where that works without a password, otherwise it prints the one apt-get line
+# to run and stops.
+#   install-deps.sh          building and running the game
+#   install-deps.sh --test   also the unit and end-to-end tests and the fuzzers
+#   install-deps.sh --deb    also building and checking the Debian package
+# Never inside a package build (DEB_BUILD_OPTIONS or DESTDIR set), nor with VORTAN_NO_DEPS=1:
+# there the build dependencies are the packager's business, and apt-get is not to be called.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libgtest-dev libgmock-dev tmux)
-if [ "${1:-}" = "--test" ]; then
-    # the fuzz targets are built with clang and its libFuzzer runtime
-    packages+=(clang libclang-rt-dev) # the runtime that goes with the default clang
+if [ -n "${DEB_BUILD_OPTIONS:-}" ] || [ -n "${DESTDIR:-}" ] || [ "${VORTAN_NO_DEPS:-}" = 1 ]; then
+    exit 0
 fi
+
+# One package per line, so that additions merge cleanly.
+build_packages=(
+    g++
+    cmake
+    make
+    pkg-config
+    libncurses-dev # ncursesw, the terminal
+    libsdl2-dev    # the sound card
+    librsvg2-bin   # the icon's PNG sizes, drawn from its SVG at build time
+)
+test_packages=(
+    libgtest-dev
+    tmux               # end-to-end tests in a real terminal
+    clang              # the fuzz targets
+    libclang-rt-dev    # the libFuzzer runtime that goes with the default clang
+    mandoc             # the manual page's checks
+    man-db
+    appstream          # the checks of the menu entry and the metadata
+    desktop-file-utils
+)
+deb_packages=(
+    libgtest-dev # the package build runs the unit tests
+    debhelper
+    dpkg-dev
+    fakeroot
+    lintian # the checks of the built package
+    appstream
+    desktop-file-utils
+)
+
+packages=("${build_packages[@]}")
+case "${1:-}" in
+--test) packages+=("${test_packages[@]}") ;;
+--deb) packages+=("${deb_packages[@]}") ;;
+"") ;;
+*)
+    echo "install-deps.sh: unknown option '$1'" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
