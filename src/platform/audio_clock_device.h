@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "console/device.h"
+#include "platform/posix_helpers.h"
 
 struct RealClockDevice : Device {
     void present(const Screen&) override {}
@@ -17,10 +18,7 @@ struct RealClockDevice : Device {
         sleepMicros(timeoutMicros);
         return false;
     }
-    std::int64_t nowMicros() override {
-        using namespace std::chrono;
-        return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-    }
+    std::int64_t nowMicros() override { return steadyMicros(); }
     void sleepMicros(std::int64_t micros) override {
         if (micros > 0) std::this_thread::sleep_for(std::chrono::microseconds(micros));
     }

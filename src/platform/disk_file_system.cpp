@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/posix_helpers.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -36,18 +38,6 @@ mode_t newFileMode() {
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
-}
-
-bool writeAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 // Gives a file opened without a name a hidden one beside the saved game, for the rename.
@@ -142,7 +132,7 @@ bool DiskFileSystem::write(std::string_view text) {
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     ::sigaction(SIGXFSZ, &ignore, &previous);
-    const bool written = writeAll(fd_, text);
+    const bool written = writeAll(fd_, text.data(), text.size());
     ::sigaction(SIGXFSZ, &previous, nullptr);
     if (!written) {
         writeFailed_ = true;

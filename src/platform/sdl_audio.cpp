@@ -2,10 +2,8 @@
 
 #include <SDL.h>
 #include <algorithm>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include "platform/silent_audio.h"
+#include "platform/posix_helpers.h"
 #include "platform/wav_recorder.h"
 
 namespace {
@@ -22,28 +20,10 @@ extern "C" void audioCallback(void* user, Uint8* stream, int bytes) {
                                             bytes / static_cast<int>(sizeof(std::int16_t)));
 }
 
-// Sound libraries may complain on the standard error while a device is looked for; the
-// game's screen is no place for that.
-class QuietStandardError {
-  public:
-    QuietStandardError() : saved_(dup(STDERR_FILENO)) {
-        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-        if (null >= 0) ::close(null);
-    }
-    ~QuietStandardError() {
-        if (saved_ < 0) return;
-        dup2(saved_, STDERR_FILENO);
-        ::close(saved_);
-    }
-
-  private:
-    int saved_;
-};
-
 } // namespace
 
 std::unique_ptr<SdlToneOutput> SdlToneOutput::open() {
+    // Sound libraries may complain on the standard error while a device is looked for.
     QuietStandardError quiet;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // the terminal handles the signals
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
@@ -86,11 +66,11 @@ std::int64_t SdlToneOutput::recheckMicros() {
     // The queue moves when the callback runs next, about one block after the last.
     const std::int64_t next = lastCallback_.load(std::memory_order_relaxed) +
                               std::int64_t{bufferFrames_} * 1'000'000 / wave_.sampleRate();
-    return std::clamp(next - audioClockMicros(), kShortestRecheckMicros, kLongestRecheckMicros);
+    return std::clamp(next - steadyMicros(), kShortestRecheckMicros, kLongestRecheckMicros);
 }
 
 void SdlToneOutput::fill(std::int16_t* samples, int frames) {
-    const std::int64_t now = audioClockMicros();
+    const std::int64_t now = steadyMicros();
     lastCallback_.store(now, std::memory_order_relaxed);
     const bool wasSounding = wave_.sounding() || wave_.runFrames() > 0;
     const bool hadEntry = queue_.unfinished() > 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/posix_helpers.h"
 #include "platform/wav_recorder.h"
 
 namespace {
@@ -14,11 +15,6 @@ constexpr std::int64_t kLongestRecheckMicros = 50000;
 constexpr std::int64_t kShortestRecheckMicros = 100;
 
 } // namespace
-
-std::int64_t audioClockMicros() {
-    using namespace std::chrono;
-    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 SilentToneOutput::SilentToneOutput(bool bellAsTone, WavRecorder* recorder)
     : bellAsTone_(bellAsTone), recorder_(recorder), thread_([this] { run(); }) {}
@@ -42,8 +38,7 @@ bool SilentToneOutput::tryQueue(Tone tone) {
 }
 
 std::int64_t SilentToneOutput::recheckMicros() {
-    const std::int64_t left =
-        nextChangeMicros_.load(std::memory_order_relaxed) - audioClockMicros();
+    const std::int64_t left = nextChangeMicros_.load(std::memory_order_relaxed) - steadyMicros();
     return std::clamp(left, kShortestRecheckMicros, kLongestRecheckMicros);
 }
 
@@ -59,18 +54,18 @@ void SilentToneOutput::run() {
     while (!stop_) {
         wake_.wait(lock, [this] { return stop_ || queue_.unfinished() > 0; });
         // A run of entries: its samples are due on the steady clock from its first one on.
-        const std::int64_t runStart = audioClockMicros();
+        const std::int64_t runStart = steadyMicros();
         std::int64_t rendered = 0;
         while (!stop_) {
             // The sample that sounds now counts as rendered, so an entry begins on time.
-            const std::int64_t due = (audioClockMicros() - runStart) * rate / 1'000'000 + 1;
+            const std::int64_t due = (steadyMicros() - runStart) * rate / 1'000'000 + 1;
             bool ended = false;
             while (rendered < due && !ended) {
                 const int frames =
                     static_cast<int>(std::min<std::int64_t>(due - rendered, kBlockFrames));
                 const std::uint64_t begunBefore = wave_.entriesBegun();
                 const int busy = wave_.render(queue_, block.data(), frames);
-                const std::int64_t now = audioClockMicros();
+                const std::int64_t now = steadyMicros();
                 for (std::uint64_t i = begunBefore; i < wave_.entriesBegun(); ++i)
                     beginMicros_.push_back(now);
                 if (recorder_ != nullptr)

@@ -48,6 +48,3 @@ class SilentToneOutput : public ToneOutput {
     std::vector<std::int64_t> beginMicros_;
     std::thread thread_;
 };
-
-// The steady clock in microseconds, the time base of the real generators.
-std::int64_t audioClockMicros();

@@ -19,6 +19,7 @@
 #include <curses.h>
 
 #include "console/cp437.h"
+#include "platform/posix_helpers.h"
 #include "platform/terminfo.h"
 
 namespace {
@@ -41,9 +42,7 @@ int gWakePipe[2] = {-1, -1};
 int gSavedStderr = -1; // the real stderr while the game silences it
 
 void restoreStderr() {
-    if (gSavedStderr < 0) return;
-    dup2(gSavedStderr, STDERR_FILENO);
-    ::close(gSavedStderr);
+    restoreStandardError(gSavedStderr);
     gSavedStderr = -1;
 }
 
@@ -83,11 +82,6 @@ bool holdsNoCharacter(std::uint8_t character) {
 
 bool samePixelMode(const PixelSurface& a, const PixelSurface& b) {
     return a.graphicsMode == b.graphicsMode && a.foregroundColour == b.foregroundColour;
-}
-
-std::int64_t steadyMicros() {
-    using namespace std::chrono;
-    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 } // namespace
@@ -147,12 +141,7 @@ TerminalDevice::TerminalDevice(const TerminalOptions& options) {
     std::signal(SIGWINCH, onWindowChange);
     // Libraries (the sound system's above all) may print to stderr at any time; on the
     // terminal that would scribble over the game's screen, so it is silenced while it runs.
-    if (isatty(STDERR_FILENO)) {
-        const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        gSavedStderr = dup(STDERR_FILENO);
-        if (quiet >= 0 && gSavedStderr >= 0) dup2(quiet, STDERR_FILENO);
-        if (quiet >= 0) ::close(quiet);
-    }
+    if (isatty(STDERR_FILENO)) gSavedStderr = silenceStandardError();
     std::set_terminate([] {
         if (!isendwin()) endwin();
         restoreStderr();

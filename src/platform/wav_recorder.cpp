@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/posix_helpers.h"
+
 namespace {
 
 constexpr std::uint32_t kHeaderBytes = 44;
@@ -17,17 +19,6 @@ void put16(std::uint8_t* at, std::uint16_t v) {
 }
 void put32(std::uint8_t* at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-
-bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 bool writeAllAt(int fd, const std::uint8_t* data, std::size_t size, off_t offset) {
