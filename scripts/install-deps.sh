@@ -19,12 +19,15 @@ build_packages=(
     cmake
     make
     pkg-config
-    libncurses-dev # ncursesw, the terminal
-    libsdl2-dev    # the sound card
-    librsvg2-bin   # the icon's PNG sizes, drawn from its SVG at build time
+    libncurses-dev  # ncursesw, the terminal
+    libsdl2-dev     # the sound card
+    librsvg2-bin    # the icon's PNG sizes, drawn from its SVG at build time
+    fonts-pc        # the PC glyphs of the pixel picture
+    libfreetype-dev # rasterises them at build time
 )
 test_packages=(
     libgtest-dev
+    libpng-dev         # the golden frames of the pixel picture
     tmux               # end-to-end tests in a real terminal
     clang              # the fuzz targets
     libclang-rt-dev    # the libFuzzer runtime that goes with the default clang
@@ -35,6 +38,7 @@ test_packages=(
 )
 deb_packages=(
     libgtest-dev # the package build runs the unit tests
+    libpng-dev   # and their golden frames
     debhelper
     dpkg-dev
     fakeroot

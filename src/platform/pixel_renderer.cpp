@@ -1,0 +1,111 @@
+#include "platform/pixel_renderer.h"
+
+#include <algorithm>
+
+#include "platform/glyph_tables.h"
+
+const std::array<Rgb, 16> kPcColours = {{
+    {0, 0, 0},
+    {0, 0, 170},
+    {0, 170, 0},
+    {0, 170, 170},
+    {170, 0, 0},
+    {170, 0, 170},
+    {170, 85, 0},
+    {170, 170, 170},
+    {85, 85, 85},
+    {85, 85, 255},
+    {85, 255, 85},
+    {85, 255, 255},
+    {255, 85, 85},
+    {255, 85, 255},
+    {255, 255, 85},
+    {255, 255, 255},
+}};
+
+namespace {
+
+// The BIOS's underline cursor in a 16-line cell: scan lines 13 and 14.
+constexpr int kCursorFirstLine = 13;
+constexpr int kCursorLastLine = 14;
+
+void put(std::uint8_t* at, Rgb colour) {
+    at[0] = colour.red;
+    at[1] = colour.green;
+    at[2] = colour.blue;
+    at[3] = 255;
+}
+
+std::uint8_t* pixelAt(RgbaFrame& frame, int x, int y) {
+    return frame.bytes.data() + (std::size_t(y) * kFrameWidth + std::size_t(x)) * 4;
+}
+
+// One row of eight pixels: lit bits in the ink, the rest in the paper.
+void putGlyphRow(std::uint8_t* at, std::uint8_t bits, Rgb ink, Rgb paper) {
+    for (int x = 0; x < kGlyphWidth; ++x, at += 4) put(at, (bits & (0x80 >> x)) ? ink : paper);
+}
+
+void renderText(const Screen& screen, BlinkPhase phase, RgbaFrame& frame) {
+    for (int row = 1; row <= kScreenRows; ++row)
+        for (int column = 1; column <= kScreenColumns; ++column) {
+            const Cell& cell = screen.at(row, column);
+            const Rgb ink = kPcColours[cell.foreground & 15];
+            const Rgb paper = kPcColours[cell.background & 7];
+            const bool hidden = cell.blink && !phase.cellsShown;
+            const TextGlyph& glyph = kTextGlyphs[cell.character];
+            const int left = (column - 1) * kGlyphWidth;
+            const int top = (row - 1) * kTextGlyphHeight;
+            for (int line = 0; line < kTextGlyphHeight; ++line)
+                putGlyphRow(pixelAt(frame, left, top + line), hidden ? 0 : glyph[line], ink, paper);
+        }
+    if (!screen.cursorVisible || !phase.cursorShown) return;
+    // A cursor past the last column (a full row) stands on the last cell, as on the PC.
+    const int row = std::clamp(screen.cursorRow, 1, kScreenRows);
+    const int column = std::clamp(screen.cursorColumn, 1, kScreenColumns);
+    const Rgb ink = kPcColours[screen.at(row, column).foreground & 15];
+    for (int line = kCursorFirstLine; line <= kCursorLastLine; ++line)
+        putGlyphRow(pixelAt(frame, (column - 1) * kGlyphWidth, (row - 1) * kTextGlyphHeight + line),
+                    0xFF, ink, ink);
+}
+
+void renderGraphics(const Screen& screen, RgbaFrame& frame) {
+    const PixelSurface& pixels = screen.pixels;
+    const Rgb ink = kPcColours[pixels.foregroundColour & 15];
+    const Rgb paper = kPcColours[0];
+    for (int row = 1; row <= kScreenRows; ++row)
+        for (int column = 1; column <= kScreenColumns; ++column) {
+            const std::uint64_t bits = pixels.cellBits(row, column);
+            const GraphicsGlyph& glyph = kGraphicsGlyphs[screen.at(row, column).character];
+            for (int y = 0; y < kCellPixels; ++y) {
+                // The surface keeps pixel x of a cell row in bit x; a glyph row has it in bit 7 -
+                // x.
+                std::uint8_t lit = glyph[y];
+                const auto surfaceRow = static_cast<std::uint8_t>(bits >> (y * kCellPixels));
+                for (int x = 0; x < kCellPixels; ++x)
+                    if (surfaceRow & (1u << x)) lit |= static_cast<std::uint8_t>(0x80 >> x);
+                const int surfaceY = (row - 1) * kCellPixels + y;
+                for (int twice = 0; twice < 2; ++twice)
+                    putGlyphRow(pixelAt(frame, (column - 1) * kCellPixels, 2 * surfaceY + twice),
+                                lit, ink, paper);
+            }
+        }
+}
+
+} // namespace
+
+BlinkPhase blinkPhaseAt(std::int64_t micros) {
+    return {(micros / kCellBlinkHalfMicros) % 2 == 0, (micros / kCursorBlinkHalfMicros) % 2 == 0};
+}
+
+std::int64_t microsToNextBlinkTurn(std::int64_t micros) {
+    return std::min(kCellBlinkHalfMicros - micros % kCellBlinkHalfMicros,
+                    kCursorBlinkHalfMicros - micros % kCursorBlinkHalfMicros);
+}
+
+void renderFrame(const Screen& screen, BlinkPhase phase, RgbaFrame& frame) {
+    frame.bytes.resize(kFrameBytes);
+    if (screen.pixels.graphicsMode)
+        renderGraphics(screen, frame);
+    else
+        renderText(screen, phase, frame);
+}
