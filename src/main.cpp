@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (line.version) {
-        std::printf("vortan %s\n", VORTAN_VERSION);
+        std::fputs(versionText().c_str(), stdout);
         return 0;
     }
     if (!isatty(STDIN_FILENO)) {

@@ -1,26 +1,101 @@
 #include "platform/command_line.h"
 
-CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
-    CommandLine line;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "--help" || argument == "-h")
-            line.help = true;
-        else if (argument == "--version")
-            line.version = true;
-        else if (argument == "--mono")
-            line.monochrome = true;
-        else if (argument == "--mute")
-            line.mute = true;
-        else if (argument == "--record-sound" && i + 1 < arguments.size())
-            line.recordSound = arguments[++i];
-        else if (argument.starts_with("--record-sound=") && argument.size() > 15)
-            line.recordSound = argument.substr(15);
-        else if (argument == "--record-sound" || argument == "--record-sound=") {
-            if (!line.error) line.error = "option '--record-sound' needs a file name";
-        } else if (!line.error)
-            line.error = "unknown option '" + argument + "'";
+#include <getopt.h>
+
+#include <string_view>
+
+namespace {
+
+// Values for the options without a short form, above every character.
+enum : int { kMono = 256, kMute, kRecordSound, kVersion };
+
+const option kOptions[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"mono", no_argument, nullptr, kMono},
+    {"mute", no_argument, nullptr, kMute},
+    {"record-sound", required_argument, nullptr, kRecordSound},
+    {"version", no_argument, nullptr, kVersion},
+    {nullptr, 0, nullptr, 0},
+};
+
+const option* optionWithValue(int value) {
+    for (const option* o = kOptions; o->name != nullptr; ++o)
+        if (o->val == value) return o;
+    return nullptr;
+}
+
+// getopt_long only says that a long option was refused; this names the reason as it would
+// have printed it.
+std::string refusedLongOption(std::string_view argument) {
+    const std::string_view name = argument.substr(2, argument.find('=') - 2);
+    std::string candidates;
+    int matches = 0;
+    for (const option* o = kOptions; o->name != nullptr; ++o) {
+        if (std::string_view(o->name).starts_with(name)) {
+            candidates += " '--" + std::string(o->name) + "'";
+            ++matches;
+        }
     }
+    if (matches > 1)
+        return "option '--" + std::string(name) + "' is ambiguous; possibilities:" + candidates;
+    return "unknown option '" + std::string(argument) + "'";
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    // getopt_long reorders its array, so it works on a copy that starts with the program name.
+    std::vector<std::string> words{"vortan"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(words.size());
+
+    CommandLine line;
+    const auto refuse = [&line](std::string message) {
+        if (!line.error) line.error = std::move(message);
+    };
+    optind = 0; // start afresh: the parser may be called more than once
+    opterr = 0; // the messages are ours
+    for (;;) {
+        const int value = getopt_long(argc, argv.data(), ":h", kOptions, nullptr);
+        if (value == -1) break;
+        switch (value) {
+        case 'h':
+            line.help = true;
+            break;
+        case kVersion:
+            line.version = true;
+            break;
+        case kMono:
+            line.monochrome = true;
+            break;
+        case kMute:
+            line.mute = true;
+            break;
+        case kRecordSound:
+            if (*optarg == '\0')
+                refuse("option '--record-sound' needs a file name");
+            else
+                line.recordSound = optarg;
+            break;
+        case ':':
+            refuse("option '--" + std::string(optionWithValue(optopt)->name) +
+                   "' needs a file name");
+            break;
+        default: // '?': optopt is 0 for a long option getopt_long could not place
+            if (optopt == 0)
+                refuse(refusedLongOption(argv[optind - 1]));
+            else if (const option* o = optionWithValue(optopt))
+                refuse("option '--" + std::string(o->name) + "' takes no value");
+            else
+                refuse("unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'");
+            break;
+        }
+    }
+    for (int i = optind; i < argc; ++i)
+        refuse("unexpected argument '" + std::string(argv[i]) + "'");
     return line;
 }
 
@@ -33,9 +108,18 @@ std::string usageText() {
            "  --record-sound FILE.wav\n"
            "              also write everything the game sounds into FILE.wav (mono, 16-bit),\n"
            "              with or without a sound device and with --mute as well\n"
-           "  --help      show this help and exit\n"
-           "  --version   show the version and exit\n"
+           "  -h, --help  show this help and exit\n"
+           "  --version   show the version, copyright and licence and exit\n"
            "\n"
+           "Options may be abbreviated while they stay unambiguous; -- ends the options.\n"
            "Tunes and tones play as a square wave on the default sound device (through SDL2).\n"
            "Without one the game runs just the same, in silence.\n";
+}
+
+std::string versionText() {
+    return "vortan " VORTAN_VERSION "\n"
+           "Copyright (C) 2026 the VORTAN team\n"
+           "License MIT: <https://opensource.org/licenses/MIT>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The program's flags.
+// The program's flags, read the GNU way: long options that may be abbreviated while they stay
+// unambiguous, "--" ending the options.
 
 #include <optional>
 #include <string>
@@ -11,10 +12,14 @@ struct CommandLine {
     bool monochrome = false;
     bool mute = false;                      // --mute
     std::optional<std::string> recordSound; // --record-sound FILE.wav
-    std::optional<std::string> error;       // set for a flag the program does not know
+    std::optional<std::string> error;       // the first fault: an unknown flag, a stray word
 };
 
+// The arguments without the program's name.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // The text of --help.
 std::string usageText();
+
+// The text of --version: version, copyright and licence.
+std::string versionText();

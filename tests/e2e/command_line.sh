@@ -14,8 +14,13 @@ expect_status() { # expected status, then the command
 
 expect_status 0 "$binary" --help
 grep -q -- "--mono" "$e2e_dir/out" || fail "--help does not describe --mono"
-expect_status 0 "$binary" --version
+expect_status 0 "$binary" --vers # abbreviated
 grep -q "^vortan [0-9]" "$e2e_dir/out" || fail "--version: $(cat "$e2e_dir/out")"
+grep -q "^Copyright (C) [0-9]* " "$e2e_dir/out" || fail "--version: $(cat "$e2e_dir/out")"
+grep -q "^License " "$e2e_dir/out" || fail "--version: $(cat "$e2e_dir/out")"
+# after "--" a flag is a stray word
+expect_status 2 "$binary" -- --mute
+grep -q "unexpected argument '--mute'" "$e2e_dir/err" || fail "after --: $(cat "$e2e_dir/err")"
 expect_status 2 "$binary" --frobnicate
 grep -q "unknown option '--frobnicate'" "$e2e_dir/err" || fail "unknown flag: $(cat "$e2e_dir/err")"
 # standard input that is not a terminal: one line, no hang
