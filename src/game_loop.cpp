@@ -35,8 +35,9 @@ constexpr std::array<ScreenFunction, kScreenCount> kScreens = [] {
     set(ScreenId::games, [](Game& g, int) { return enterGames(g); });
     set(ScreenId::elections, [](Game& g, int) { return enterElections(g); });
     set(ScreenId::professions, [](Game& g, int) { return chooseProfession(g); });
-    set(ScreenId::statusScreen,
-        [](Game& g, int setColourFirst) { return showStatusScreen(g, setColourFirst == 1); });
+    set(ScreenId::statusScreen, [](Game& g, int coloursFirst) {
+        return showStatusScreen(g, static_cast<ColoursFirst>(coloursFirst));
+    });
     set(ScreenId::saveGame, [](Game& g, int) { return saveGameDialog(g); });
     set(ScreenId::loadGame, [](Game& g, int) { return loadGameDialog(g); });
     set(ScreenId::aboutPages, [](Game& g, int) { return showAboutPages(g); });

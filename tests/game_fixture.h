@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "career/game.h"
+#include "career/next_screen.h"
 #include "platform/headless_device.h"
 #include "platform/headless_file_system.h"
 #include "platform/headless_tone_output.h"
@@ -20,6 +22,11 @@
 inline std::string goldenScreen(const std::string& fileName) {
     std::ifstream in(std::string(VORTAN_GOLDEN_DIR) + "/" + fileName, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Shows a screen value in a failed comparison as its two numbers.
+inline void PrintTo(const Next& next, std::ostream* out) {
+    *out << "{screen " << static_cast<int>(next.screen) << ", argument " << next.argument << "}";
 }
 
 // A headless device that keeps a copy of every new screen it was shown, for what a screen

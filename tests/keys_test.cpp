@@ -16,14 +16,14 @@ TEST(KeyMenuLoop, MatchesExactlyAndInOrder) {
     t.device.typeKey("fi");
     t.device.typeKey("");
     t.device.typeText("xf");
-    EXPECT_EQ(keyMenuLoop(t.console(), {"i", "f"}), 1);
+    EXPECT_EQ(keyMenuLoop(t.console(), "if"), 'f');
     EXPECT_EQ(t.device.keysLeft(), 0u);
 }
 
 TEST(KeyMenuLoop, LeavesLaterKeysWaiting) {
     TestGame t;
     t.device.typeText("n8");
-    EXPECT_EQ(keyMenuLoop(t.console(), {"i", "n"}), 1);
+    EXPECT_EQ(keyMenuLoop(t.console(), "in"), 'n');
     EXPECT_EQ(pollKey(t.console()), "8");
     EXPECT_EQ(pollKey(t.console()), "");
 }

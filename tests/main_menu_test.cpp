@@ -98,22 +98,23 @@ TEST(MainMenu, LeisurePassesTimeBeforeTheNextAgeTest) {
 TEST(MainMenu, KeysLeadWhereTheMenuSays) {
     struct KeyCase {
         const char* key;
-        ScreenId next;
-        int argument;
+        Next next;
     };
     const KeyCase cases[] = {
-        {"1", ScreenId::forum, 0},        {"2", ScreenId::study, 0},
-        {"3", ScreenId::study, 1},        {"4", ScreenId::games, 0},
-        {"5", ScreenId::elections, 0},    {"6", ScreenId::professions, 0},
-        {"7", ScreenId::statusScreen, 0}, {"f", ScreenId::quitDialog, 0},
+        {"1", {ScreenId::forum}},
+        {"2", studyOffer(StudySkill::rhetoric)},
+        {"3", studyOffer(StudySkill::philosophy)},
+        {"4", {ScreenId::games}},
+        {"5", {ScreenId::elections}},
+        {"6", {ScreenId::professions}},
+        {"7", statusScreen(ColoursFirst::no)},
+        {"f", {ScreenId::quitDialog}},
     };
     for (const KeyCase& c : cases) {
         TestGame t;
         t.device.typeText("F");
         t.device.typeText(c.key);
-        const Next next = enterMainMenu(t.game);
-        EXPECT_EQ(next.screen, c.next) << c.key;
-        EXPECT_EQ(next.argument, c.argument) << c.key;
+        EXPECT_EQ(enterMainMenu(t.game), c.next) << c.key;
         EXPECT_EQ(t.game.career.age, 0) << "only leisure passes time";
     }
 }

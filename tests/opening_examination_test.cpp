@@ -231,7 +231,7 @@ TEST(Examination, FamilyNamesLeadWhereTheyShould) {
         const CareerState& s = t.game.career;
         EXPECT_EQ(next.screen, c.leadsTo) << c.typed;
         if (c.leadsTo == ScreenId::statusScreen) {
-            EXPECT_EQ(next.argument, 1);
+            EXPECT_EQ(next, statusScreen(ColoursFirst::yes));
         }
         EXPECT_EQ(s.familyName, c.familyName) << c.typed;
         EXPECT_EQ(s.firstName, c.firstName) << c.typed;

@@ -172,9 +172,7 @@ TEST(Intro, EscapeInTheFirstPauseShowsNoCreditLine) {
 TEST(Intro, CInTheLastPauseOpensTheStatusScreenWithTheProgramStartValues) {
     TestGame t;
     t.device.typeKeyAt(15 * kSweepPause + kSweepPause / 2, "c");
-    const Next next = runIntro(t.game);
-    EXPECT_EQ(next.screen, ScreenId::statusScreen);
-    EXPECT_EQ(next.argument, 1);
+    EXPECT_EQ(runIntro(t.game), statusScreen(ColoursFirst::yes));
     EXPECT_FALSE(t.screen().pixels.graphicsMode);
     EXPECT_EQ(litPixels(t.screen().pixels), 0);
     // Every earlier credit is covered: only the last two lines stand, within their places.

@@ -127,17 +127,13 @@ TEST(RecordsDialogs, TheListingShowsTheSavedGamesFourToARow) {
 TEST(RecordsDialogs, AnEmptyNameGoesBackToTheStatusScreen) {
     TestGame save;
     save.game.fileOperation = 1;
-    const Next afterSave = runDialog(save, saveGameDialog, "");
-    EXPECT_EQ(afterSave.screen, ScreenId::statusScreen);
-    EXPECT_EQ(afterSave.argument, 0);
+    EXPECT_EQ(runDialog(save, saveGameDialog, ""), statusScreen(ColoursFirst::no));
     EXPECT_EQ(save.game.fileOperation, 1);
     EXPECT_TRUE(save.files.files.empty());
 
     TestGame load;
     load.files.files["ludus.vrt"] = savedLine(20, 1000);
-    const Next afterLoad = runDialog(load, loadGameDialog, "");
-    EXPECT_EQ(afterLoad.screen, ScreenId::statusScreen);
-    EXPECT_EQ(afterLoad.argument, 0);
+    EXPECT_EQ(runDialog(load, loadGameDialog, ""), statusScreen(ColoursFirst::no));
     EXPECT_EQ(load.game.fileOperation, 1);
     EXPECT_EQ(load.game.career.money, 0);
 }

@@ -31,7 +31,7 @@ CareerState someCareer() {
 TEST(StatusScreen, LooksAsLaidOutWithTheOfficeInRed) {
     TestGame t;
     t.game.career = someCareer();
-    EXPECT_THROW(showStatusScreen(t.game, true), HeadlessOutOfKeys);
+    EXPECT_THROW(showStatusScreen(t.game, ColoursFirst::yes), HeadlessOutOfKeys);
     expectGoldenScreen(t.text(), "records_status_screen.txt");
     EXPECT_EQ(t.screen().at(16, 65).foreground, 4);
     EXPECT_EQ(t.screen().at(16, 65).background, 1);
@@ -43,7 +43,7 @@ TEST(StatusScreen, LooksAsLaidOutWithTheOfficeInRed) {
 
 TEST(StatusScreen, BeforeTheCareerEveryValueIsZeroAndNoOfficeFollows) {
     TestGame t;
-    EXPECT_THROW(showStatusScreen(t.game, true), HeadlessOutOfKeys);
+    EXPECT_THROW(showStatusScreen(t.game, ColoursFirst::yes), HeadlessOutOfKeys);
     EXPECT_EQ(t.row(7).substr(49, 20), "rhetorica:     0 %  ");
     EXPECT_EQ(t.row(11).substr(49, 14), "sestertii:  0 ");
     EXPECT_EQ(t.row(16).substr(49), "ultimum munus:" + std::string(17, ' '));
@@ -51,13 +51,13 @@ TEST(StatusScreen, BeforeTheCareerEveryValueIsZeroAndNoOfficeFollows) {
 
 TEST(StatusScreen, SetsItsColoursFirstOnlyWhenAsked) {
     struct Case {
-        bool setColourFirst;
+        ColoursFirst coloursFirst;
         int background; // of the cleared screen under the title bar
     };
-    for (Case c : {Case{true, 1}, Case{false, 0}}) {
+    for (Case c : {Case{ColoursFirst::yes, 1}, Case{ColoursFirst::no, 0}}) {
         TestGame t;
         applyColour(t.console(), 9, 0);
-        EXPECT_THROW(showStatusScreen(t.game, c.setColourFirst), HeadlessOutOfKeys);
+        EXPECT_THROW(showStatusScreen(t.game, c.coloursFirst), HeadlessOutOfKeys);
         EXPECT_EQ(t.screen().at(25, 1).background, c.background);
         EXPECT_EQ(t.screen().at(5, 7).background, 1); // printed after the title bar: 7 on 1
     }
@@ -78,7 +78,7 @@ TEST(StatusScreen, ItsFourKeysChooseAndOthersAreIgnored) {
                                            key::extended(key::scan::kF1), std::string("\r")})
             t.device.typeKey(ignored);
         t.device.typeText(c.key);
-        EXPECT_EQ(showStatusScreen(t.game, false).screen, c.next) << c.key;
+        EXPECT_EQ(showStatusScreen(t.game, ColoursFirst::no).screen, c.next) << c.key;
         EXPECT_EQ(t.device.keysLeft(), 0u);
     }
 }
@@ -91,9 +91,7 @@ TEST(AboutPages, ThreePagesInTheirLayoutThenTheStatusScreen) {
         t.device.typeKey(pages.size() == 1 ? std::string(1, key::kEscape)
                                            : key::extended(key::scan::kF1));
     };
-    const Next next = showAboutPages(t.game);
-    EXPECT_EQ(next.screen, ScreenId::statusScreen);
-    EXPECT_EQ(next.argument, 0);
+    EXPECT_EQ(showAboutPages(t.game), statusScreen(ColoursFirst::no));
     ASSERT_EQ(pages.size(), 3u);
     expectGoldenScreen(pages[0], "records_about_1.txt");
     expectGoldenScreen(pages[1], "records_about_2.txt");

@@ -48,7 +48,7 @@ Next offerStudy(Game& game, StudySkill which) {
     moveCursor(c, 17, 45);
     printText(c, kChoices, LineEnd::yes);
     applyColour(c, 7, 1);
-    if (keyMenuLoop(c, {"i", "n"}) == 1) return {ScreenId::mainMenu};
+    if (keyMenuLoop(c, "in") == 'n') return {ScreenId::mainMenu};
 
     float& skill = career.*offer.skill;
     skill = skill + kYearGain;

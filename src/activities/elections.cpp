@@ -132,12 +132,12 @@ Next standFor(Game& game, const Office& office) {
 
 Next enterElections(Game& game) {
     drawElectionScreen(game.console);
-    switch (keyMenuLoop(game.console, {"1", "2", "3", "4"})) {
-    case 0:
+    switch (keyMenuLoop(game.console, "1234")) {
+    case '1':
         return standFor(game, kQuaestorship);
-    case 1:
+    case '2':
         return standFor(game, kPraetorship);
-    case 2:
+    case '3':
         return standFor(game, kTopOffice);
     default:
         return {ScreenId::mainMenu};

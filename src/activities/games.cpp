@@ -177,10 +177,10 @@ void orderKind(Game& game, const Kind& kind) {
         moveCursor(c, 17 + i, 7);
         printText(c, kind.menuLines[i], LineEnd::yes);
     }
-    switch (keyMenuLoop(c, {"1", "2", "3"})) {
-    case 0:
+    switch (keyMenuLoop(c, "123")) {
+    case '1':
         return addHeads(game, kind);
-    case 1:
+    case '2':
         return removeHeads(game, kind);
     default:
         return;
@@ -259,24 +259,24 @@ Next enterGames(Game& game) {
         // Nothing changes the screen between polls, so redrawing once and then waiting for
         // one of the screen's keys shows the same as redrawing before every poll.
         redrawOrder(game);
-        switch (keyMenuLoop(game.console, {"1", "2", "3", "5", "4", "6", "7"})) {
-        case 0:
+        switch (keyMenuLoop(game.console, "1234567")) {
+        case '1':
             orderKind(game, kGladiators);
             break;
-        case 1:
+        case '2':
             orderKind(game, kLions);
             break;
-        case 2:
+        case '3':
             orderKind(game, kBears);
             break;
-        case 3:
-            orderKind(game, kElephants);
-            break;
-        case 4:
+        case '4':
             showFourthKindBox(game);
             drawGamesScreen(game);
             break;
-        case 5:
+        case '5':
+            orderKind(game, kElephants);
+            break;
+        case '6':
             if (game.gamesOrder.orderTotal > game.career.money) {
                 refuse(game);
                 break;

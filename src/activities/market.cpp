@@ -83,19 +83,19 @@ void askQuantity(Game& game, const MarketGood& good, TradeDirection direction) {
 
 Next enterForum(Game& game) {
     drawForum(game);
-    const int choice = keyMenuLoop(game.console, {"1", "2", "3", "4"});
-    if (choice == 3) return {ScreenId::mainMenu};
-    const MarketGood& good = kMarketGoods[static_cast<std::size_t>(choice)];
+    const char choice = keyMenuLoop(game.console, "1234");
+    if (choice == '4') return {ScreenId::mainMenu};
+    const MarketGood& good = kMarketGoods[static_cast<std::size_t>(choice - '1')];
     int row = 13;
     for (std::string_view line : good.subMenu) {
         moveCursor(game.console, row++, 30);
         printText(game.console, line, LineEnd::yes);
     }
-    switch (keyMenuLoop(game.console, {"1", "2", "3"})) {
-    case 0:
+    switch (keyMenuLoop(game.console, "123")) {
+    case '1':
         askQuantity(game, good, TradeDirection::buy);
         break;
-    case 1:
+    case '2':
         askQuantity(game, good, TradeDirection::sell);
         break;
     default:

@@ -116,9 +116,9 @@ Next chooseProfession(Game& game) {
         moveCursor(c, row++, 45);
         printText(c, line, LineEnd::yes);
     }
-    const int choice = keyMenuLoop(c, {"1", "2", "3"});
-    if (choice == 2) return {ScreenId::mainMenu};
-    const Profession& p = kProfessions[choice];
+    const char choice = keyMenuLoop(c, "123");
+    if (choice == '3') return {ScreenId::mainMenu};
+    const Profession& p = kProfessions[choice - '1'];
     if (game.career.*p.skill < kLeastSkill)
         showRefusal(game, p);
     else

@@ -64,27 +64,27 @@ Next startCareer(Game& game) {
 Next enterMainMenu(Game& game) {
     if (game.career.age > kDeathAge) return {ScreenId::death};
     drawMainMenu(game);
-    switch (keyMenuLoop(game.console, {"1", "2", "3", "4", "5", "9", "7", "8", "6", "f"})) {
-    case 0:
+    switch (keyMenuLoop(game.console, "123456789f")) {
+    case '1':
         return {ScreenId::forum};
-    case 1:
-        return {ScreenId::study, static_cast<int>(StudySkill::rhetoric)};
-    case 2:
-        return {ScreenId::study, static_cast<int>(StudySkill::philosophy)};
-    case 3:
+    case '2':
+        return studyOffer(StudySkill::rhetoric);
+    case '3':
+        return studyOffer(StudySkill::philosophy);
+    case '4':
         return {ScreenId::games};
-    case 4:
+    case '5':
         return {ScreenId::elections};
-    case 5:
-        passYear(game);
-        return {ScreenId::mainMenu};
-    case 6:
-        return {ScreenId::statusScreen, 0};
-    case 7:
+    case '6':
+        return {ScreenId::professions};
+    case '7':
+        return statusScreen(ColoursFirst::no);
+    case '8':
         quarterTick(game);
         return {ScreenId::mainMenu};
-    case 8:
-        return {ScreenId::professions};
+    case '9':
+        passYear(game);
+        return {ScreenId::mainMenu};
     default:
         return {ScreenId::quitDialog};
     }
@@ -99,7 +99,7 @@ Next quitDialog(Game& game) {
     printText(c, kQuitQuestion, LineEnd::yes);
     moveCursor(c, 6, 7);
     printText(c, kQuitChoices, LineEnd::yes);
-    if (keyMenuLoop(c, {"i", "n"}) == 1) return {ScreenId::mainMenu};
+    if (keyMenuLoop(c, "in") == 'n') return {ScreenId::mainMenu};
     clearScreen(c);
     moveCursor(c, 1, 1);
     printText(c, kFarewell, LineEnd::yes);

@@ -22,15 +22,11 @@ std::string pollKey(Console& console) {
     return console.device.readKey(0);
 }
 
-int keyMenuLoop(Console& console, std::initializer_list<std::string_view> keys) {
+char keyMenuLoop(Console& console, std::string_view keys) {
     presentScreen(console);
     for (;;) {
         const std::string typed = console.device.readKey(-1);
-        int index = 0;
-        for (std::string_view k : keys) {
-            if (typed == k) return index;
-            ++index;
-        }
+        if (typed.size() == 1 && keys.find(typed[0]) != std::string_view::npos) return typed[0];
     }
 }
 

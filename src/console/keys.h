@@ -2,7 +2,6 @@
 // Keys as the game sees them: a text of 0, 1 or 2 characters. Ordinary keys are the
 // character typed; extended keys are character 0 followed by the PC scan code.
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -45,10 +44,10 @@ unsigned char altLetterScanCode(char letter);
 // The next waiting key, or the empty text at once when none is waiting.
 std::string pollKey(Console& console);
 
-// Waits for the first key that equals one of the given keys exactly (case counts, a
-// two-character key never matches a one-character entry) and returns its index.
-// Waiting blocks on the input, so a menu uses no processor time.
-int keyMenuLoop(Console& console, std::initializer_list<std::string_view> keys);
+// Waits for the first key that is one of the given characters exactly (case counts, an
+// extended key never matches) and returns it. Waiting blocks on the input, so a menu uses
+// no processor time.
+char keyMenuLoop(Console& console, std::string_view keys);
 
 // The "preme RETURNum !" pause: any key ends it.
 void awaitAnyKey(Console& console);

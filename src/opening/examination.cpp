@@ -231,7 +231,8 @@ Next runExamination(Game& game) {
 
     printPage(c, kFamilyNamePage);
     career.familyName = enterAt(game, 9);
-    if (lettersToLowerCase(career.familyName) == kProgramName) return {ScreenId::statusScreen, 1};
+    if (lettersToLowerCase(career.familyName) == kProgramName)
+        return statusScreen(ColoursFirst::yes);
     if (career.familyName == kVictoryName) return {ScreenId::victory};
     const bool passes = career.familyName == kPassName;
     if (!passes) mockFamilyName(game);

@@ -103,7 +103,7 @@ std::optional<Next> actOnKey(Game& game) {
     if (typed == std::string(1, key::kEscape)) return Next{ScreenId::examination};
     if (typed == "c") {
         enterTextMode(game.console);
-        return Next{ScreenId::statusScreen, 1};
+        return statusScreen(ColoursFirst::yes);
     }
     return std::nullopt;
 }

@@ -102,5 +102,5 @@ Next showAboutPages(Game& game) {
     startPage(c, 3);
     for (const char* line : kGreetingsPage) printText(c, line, LineEnd::yes);
     awaitAnyKey(c);
-    return {ScreenId::statusScreen, 0};
+    return statusScreen(ColoursFirst::no);
 }

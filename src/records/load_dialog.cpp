@@ -81,7 +81,7 @@ Next loadGameDialog(Game& game) {
     if (!printListing(game)) showFileErrorNotice(game);
     game.saveFileName = enterLineText(c, game.sound, kPrompt);
     game.fileOperation = kLoading;
-    if (game.saveFileName.empty()) return {ScreenId::statusScreen, 0};
+    if (game.saveFileName.empty()) return statusScreen(ColoursFirst::no);
     game.saveFileName += kSavedGameExtension;
 
     // Each step that fails shows the notice and the next step runs: a file that could not be

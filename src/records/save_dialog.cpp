@@ -21,7 +21,7 @@ Next saveGameDialog(Game& game) {
     showDialogHead(c, kQuestion, kNameHint);
     moveCursor(c, 10, 7);
     game.saveFileName = enterLineText(c, game.sound);
-    if (game.saveFileName.empty()) return {ScreenId::statusScreen, 0};
+    if (game.saveFileName.empty()) return statusScreen(ColoursFirst::no);
     game.fileOperation = kSaving;
     game.saveFileName += kSavedGameExtension;
 

@@ -48,9 +48,9 @@ constexpr int kOfficeColumn = 65;
 
 } // namespace
 
-Next showStatusScreen(Game& game, bool setColourFirst) {
+Next showStatusScreen(Game& game, ColoursFirst coloursFirst) {
     Console& c = game.console;
-    if (setColourFirst) applyColour(c, 7, 1);
+    if (coloursFirst == ColoursFirst::yes) applyColour(c, 7, 1);
     clearScreen(c);
     showTitleBar(c);
     for (const PlacedText& choice : kChoices) {
@@ -72,12 +72,12 @@ Next showStatusScreen(Game& game, bool setColourFirst) {
 
     // The cursor waits beside the choices; nothing moves it while the loop polls.
     moveCursor(c, 13, kChoiceColumn);
-    switch (keyMenuLoop(c, {"1", "2", "3", "4"})) {
-    case 0:
+    switch (keyMenuLoop(c, "1234")) {
+    case '1':
         return {ScreenId::loadGame};
-    case 1:
+    case '2':
         return {ScreenId::saveGame};
-    case 2:
+    case '3':
         return {ScreenId::aboutPages};
     default:
         return {ScreenId::mainMenu};

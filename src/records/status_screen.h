@@ -7,4 +7,4 @@
 struct Game;
 
 // setColourFirst: set 7 on 1 before drawing, for the ways in that leave other colours.
-Next showStatusScreen(Game& game, bool setColourFirst);
+Next showStatusScreen(Game& game, ColoursFirst coloursFirst);
