@@ -192,7 +192,7 @@ const GoldenFrame kGoldenFrames[] = {
          t.game.career.fullName = "Gaius Varius";
          t.game.career.lastOffice = "praetor";
          t.game.career.money = 300000;
-         EXPECT_THROW(showStatusScreen(t.game, true), HeadlessOutOfKeys);
+         EXPECT_THROW(showStatusScreen(t.game, ColoursFirst::yes), HeadlessOutOfKeys);
      },
      {}},
     {"notice_blink_shown", drawNotice, {true, true}},
