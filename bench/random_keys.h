@@ -145,7 +145,7 @@ class Run {
         lastAge_ = 0;
         opensSeen_ = 0;
         device.whenOutOfKeys = [&] {
-            check(game, files);
+            check(game, files, device);
             if (report_.keys >= budget_) throw KeysUsedUp{};
             for (std::string& key : source_.next()) {
                 remember(key);
@@ -156,6 +156,7 @@ class Run {
         };
         try {
             const int status = runGame(game, {ScreenId::startCareer});
+            check(game, files, device);
             checkEnding(game, status);
         } catch (const KeysUsedUp&) {
             // The career was still going: a fine place to stop.
@@ -166,7 +167,7 @@ class Run {
         }
     }
 
-    void check(const Game& game, const CountingFiles& files) {
+    void check(const Game& game, const CountingFiles& files, const HeadlessDevice& device) {
         const CareerState& c = game.career;
         const GamesOrder& o = game.gamesOrder;
         const struct {
@@ -206,6 +207,8 @@ class Run {
         if (s.cursorRow < 1 || s.cursorRow > kScreenRows || s.cursorColumn < 1 ||
             s.cursorColumn > kScreenColumns + 1)
             throw Fault{"the cursor left the screen"};
+        // a terminal of 24 rows shows rows 1 to 24 only
+        if (device.framesUsingRow25 > 0) throw Fault{"row 25 showed text"};
     }
 
     void checkEnding(const Game& game, int status) {

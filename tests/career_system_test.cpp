@@ -100,6 +100,7 @@ TEST(CareerSystem, AWholeCareerFromTheStartToVictory) {
     EXPECT_EQ(runGame(c.game, {ScreenId::startCareer}), 0);
     EXPECT_EQ(c.device.keysLeft(), 0u);
     EXPECT_EQ(c.dice.left(), 0u);
+    EXPECT_EQ(c.device.framesUsingRow25, 0) << "a terminal of 24 rows could not show it";
     EXPECT_EQ(rowText(c.game.console.screen, 1).substr(0, 35),
               "vivat VORTAN Gaius Varius, vivat !!");
 

@@ -44,4 +44,8 @@ struct Device {
 
     // Whether the device can show the pixel surface of the graphics mode.
     virtual bool canShowPixels() { return false; }
+
+    // Told while a line entry reads keys: there Ctrl+Z is a character of the line, while
+    // elsewhere a terminal takes it as the key that suspends the program.
+    virtual void lineEntryRunning(bool /*running*/) {}
 };

@@ -53,10 +53,20 @@ std::string readLine(Console& console, Sound& sound) {
     }
 }
 
+// The device knows that keys go into a line for as long as the entry lasts.
+struct LineEntryRunning {
+    explicit LineEntryRunning(Device& d) : device(d) { device.lineEntryRunning(true); }
+    ~LineEntryRunning() { device.lineEntryRunning(false); }
+    LineEntryRunning(const LineEntryRunning&) = delete;
+    LineEntryRunning& operator=(const LineEntryRunning&) = delete;
+    Device& device;
+};
+
 // Asks until a line converts; a refused line is answered below it and asked for again.
 template <class Convert>
 auto enterLine(Console& console, Sound& sound, std::string_view prompt, Convert convert) {
     CursorShown shown(console);
+    LineEntryRunning running(console.device);
     for (;;) {
         printText(console, prompt);
         printText(console, kQuestionMark);

@@ -48,3 +48,20 @@ std::uint8_t brailleDots(std::uint64_t cellBits) {
         }
     return dots;
 }
+
+std::uint8_t blockGlyph(std::uint64_t cellBits) {
+    const auto litColumns = [](std::uint64_t half) {
+        int count = 0;
+        for (int x = 0; x < kCellPixels; ++x) {
+            const std::uint64_t column = std::uint64_t{0x01010101} << x;
+            if (half & column) ++count;
+        }
+        return count;
+    };
+    const bool top = litColumns(cellBits & 0xFFFFFFFFull) * 2 >= kCellPixels;
+    const bool bottom = litColumns(cellBits >> 32) * 2 >= kCellPixels;
+    if (top && bottom) return 0xDB;
+    if (top) return 0xDF;
+    if (bottom) return 0xDC;
+    return ' ';
+}

@@ -38,3 +38,8 @@ std::uint8_t brailleDots(std::uint64_t cellBits);
 inline char32_t brailleGlyph(std::uint64_t cellBits) {
     return U'\u2800' + brailleDots(cellBits);
 }
+
+// For terminals without Braille (the Linux console's fonts have none): the code page 437
+// block that shows a cell's pixels by halves, full block, upper or lower half, or a blank.
+// A half counts as lit when pixels are lit in at least half of its columns.
+std::uint8_t blockGlyph(std::uint64_t cellBits);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/cp437.h"
+#include "console/visible_rows.h"
 
 void HeadlessDevice::typeText(std::string_view text) {
     for (char c : text) keys_.push_back({now_, std::string(1, c)});
@@ -22,6 +23,7 @@ void HeadlessDevice::present(const Screen& screen) {
     if (screen.revision == lastRevision_) return;
     lastRevision_ = screen.revision;
     ++presents;
+    if (rowHoldsVisibleText(screen, kScreenRows)) ++framesUsingRow25;
 }
 
 bool HeadlessDevice::refill() {

@@ -31,6 +31,8 @@ class HeadlessDevice : public Device {
     bool showsPixels = true;        // false: the graphics mode cannot be entered
     int bells = 0;
     int presents = 0;
+    // Frames in which row 25 showed something: a terminal of 24 rows would have to refuse them.
+    int framesUsingRow25 = 0;
     std::size_t keysLeft() const { return keys_.size(); }
 
     void present(const Screen& screen) override;

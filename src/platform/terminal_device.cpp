@@ -19,6 +19,7 @@
 #include <curses.h>
 
 #include "console/cp437.h"
+#include "console/visible_rows.h"
 #include "platform/posix_helpers.h"
 #include "platform/terminfo.h"
 
@@ -26,7 +27,11 @@ namespace {
 
 // The PC shows blinking cells on and off about 270 ms each.
 constexpr std::int64_t kBlinkHalfPeriodMicros = 270'000;
-constexpr const char* kTooSmall = "VORTAN needs a terminal of at least 80 x 25 characters.";
+// Row 25 stays empty on every screen, so 24 rows are enough to play.
+constexpr int kRowsNeeded = kScreenRows - 1;
+constexpr const char* kTooSmall = "VORTAN needs a terminal of at least 80 x 24 characters.";
+constexpr const char* kRow25Needed = "VORTAN needs a terminal of 80 x 25 characters here.";
+constexpr char kCtrlZ = 26;
 
 // PC colour numbers 0-7 (black, blue, green, cyan, red, magenta, brown, grey) in the
 // ANSI order (black, red, green, yellow, blue, magenta, cyan, white).
@@ -41,6 +46,18 @@ std::size_t gResetLength = 0;
 int gWakePipe[2] = {-1, -1};
 int gSavedStderr = -1; // the real stderr while the game silences it
 
+// What wakes the waits through the pipe.
+constexpr char kWokenByResize = 'w';
+constexpr char kWokenByStop = 'z';
+constexpr char kWokenByContinue = 'c';
+
+// Every signal whose default action ends the program; SIGKILL cannot be caught.
+constexpr int kEndingSignals[] = {
+    SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,
+    SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU,
+    SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS,
+};
+
 void restoreStderr() {
     restoreStandardError(gSavedStderr);
     gSavedStderr = -1;
@@ -54,18 +71,27 @@ void restoreTerminalFromSignal() {
     }
 }
 
-extern "C" void onFatalSignal(int sig) {
+extern "C" void onEndingSignal(int sig) {
     restoreTerminalFromSignal();
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }
 
-extern "C" void onWindowChange(int) {
+void wake(char why) {
     const int saved = errno;
-    const char byte = 'w';
-    ssize_t ignored = write(gWakePipe[1], &byte, 1);
+    ssize_t ignored = write(gWakePipe[1], &why, 1);
     (void)ignored;
     errno = saved;
+}
+
+extern "C" void onWindowChange(int) {
+    wake(kWokenByResize);
+}
+extern "C" void onStop(int) {
+    wake(kWokenByStop);
+}
+extern "C" void onContinue(int) {
+    wake(kWokenByContinue);
 }
 
 // The graphics mode shows every cell in the palette's foreground on black, unblinking.
@@ -87,10 +113,26 @@ bool samePixelMode(const PixelSurface& a, const PixelSurface& b) {
 } // namespace
 
 TerminalDevice::TerminalDevice(const TerminalOptions& options) {
-    std::setlocale(LC_ALL, "");
-    utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    decoder_.utf8 = utf8_;
+    readLocale();
+    checkTerminalType();
+    if (tcgetattr(STDIN_FILENO, &gSavedTermios) == 0) gTermiosSaved = true;
+    openWakePipe();
+    input_.escapeMicros = escapeMicrosFrom(std::getenv("ESCDELAY"));
+    openScreen();
+    defineColours(options.monochrome);
+    installSignalHandlers();
+    silenceStderr();
+    for (Cell& cell : shown_.cells) cell.character = 0; // forces the first full draw
+    handleResize();
+}
 
+void TerminalDevice::readLocale() {
+    std::setlocale(LC_ALL, "");
+    charset_ = charsetOf(nl_langinfo(CODESET));
+    input_.charset = charset_.keys;
+}
+
+void TerminalDevice::checkTerminalType() {
     const char* term = std::getenv("TERM");
     if (term == nullptr || *term == '\0')
         throw TerminalUnusable(
@@ -104,14 +146,19 @@ TerminalDevice::TerminalDevice(const TerminalOptions& options) {
     usesAlternateScreen_ = facts.alternateScreen;
     gResetLength = std::min(facts.resetSequence.size(), sizeof gResetSequence);
     std::memcpy(gResetSequence, facts.resetSequence.data(), gResetLength);
+    // The Linux console's fonts have no Braille: the intro's lines are drawn in blocks.
+    braille_ = charset_.utf8 && std::strncmp(term, "linux", 5) != 0;
+}
 
-    if (tcgetattr(STDIN_FILENO, &gSavedTermios) == 0) gTermiosSaved = true;
+void TerminalDevice::openWakePipe() {
     if (pipe(gWakePipe) != 0) throw TerminalUnusable("cannot create a pipe.");
+    for (int end : gWakePipe) fcntl(end, F_SETFL, fcntl(end, F_GETFL) | O_NONBLOCK);
+}
 
-    // Escape arrives at once unless the player set a delay of their own.
-    if (const char* delay = std::getenv("ESCDELAY")) escapeDelayMs_ = std::max(0, std::atoi(delay));
+void TerminalDevice::openScreen() {
     if (newterm(nullptr, stdout, stdin) == nullptr)
-        throw TerminalUnusable(std::string("cannot open the terminal '") + term + "'.");
+        throw TerminalUnusable(std::string("cannot open the terminal '") + std::getenv("TERM") +
+                               "'.");
     open_ = true;
     raw(); // Ctrl+C, Ctrl+Z, Ctrl+\ and Ctrl+S arrive as keys
     noecho();
@@ -120,37 +167,39 @@ TerminalDevice::TerminalDevice(const TerminalOptions& options) {
     curs_set(0);
     leaveok(stdscr, FALSE);
     scrollok(stdscr, FALSE);
+}
 
-    hasColours_ = has_colors();
-    monochrome_ = options.monochrome || !hasColours_;
-    if (hasColours_) {
-        start_color();
-        colours16_ = COLORS >= 16 && COLOR_PAIRS > 128;
-        for (int fg = 0; fg < (colours16_ ? 16 : 8); ++fg)
-            for (int bg = 0; bg < 8; ++bg) {
-                // a colour on itself is needed only for bold (light) letters on their dark
-                // base colour; the last such pair may not fit an 8-colour terminal's 63
-                if (!colours16_ && fg == bg && fg * 8 + bg + 1 >= COLOR_PAIRS) continue;
-                const short ansiFg = static_cast<short>(kAnsiOfPc[fg & 7] + (fg >= 8 ? 8 : 0));
-                init_pair(static_cast<short>(fg * 8 + bg + 1), ansiFg, kAnsiOfPc[bg]);
-            }
-    }
+void TerminalDevice::defineColours(bool monochrome) {
+    monochrome_ = monochrome || !has_colors();
+    if (!has_colors()) return;
+    start_color();
+    colours_ = {COLORS >= 16 && COLOR_PAIRS > 128 ? 16 : 8, COLOR_PAIRS};
+    for (int fg = 0; fg < 16; ++fg)
+        for (int bg = 0; bg < 8; ++bg) {
+            if (!colourPairDefined(fg, bg, colours_)) continue;
+            const short ansiFg = static_cast<short>(kAnsiOfPc[fg & 7] + (fg >= 8 ? 8 : 0));
+            init_pair(colourPairNumber(fg, bg), ansiFg, kAnsiOfPc[bg]);
+        }
+}
 
-    for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
-        std::signal(sig, onFatalSignal);
+void TerminalDevice::installSignalHandlers() {
+    for (int sig : kEndingSignals) std::signal(sig, onEndingSignal);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) std::signal(sig, onEndingSignal);
     std::signal(SIGWINCH, onWindowChange);
-    // Libraries (the sound system's above all) may print to stderr at any time; on the
-    // terminal that would scribble over the game's screen, so it is silenced while it runs.
-    if (isatty(STDERR_FILENO)) gSavedStderr = silenceStandardError();
+    std::signal(SIGTSTP, onStop);
+    std::signal(SIGCONT, onContinue);
     std::set_terminate([] {
         if (!isendwin()) endwin();
         restoreStderr();
         std::fputs("vortan: fatal error\n", stderr);
         std::abort();
     });
+}
 
-    for (Cell& cell : shown_.cells) cell.character = 0; // forces the first full draw
-    handleResize();
+void TerminalDevice::silenceStderr() {
+    // Libraries (the sound system's above all) may print to stderr at any time; on the
+    // terminal that would scribble over the game's screen, so it is silenced while it runs.
+    if (isatty(STDERR_FILENO)) gSavedStderr = silenceStandardError();
 }
 
 TerminalDevice::~TerminalDevice() {
@@ -165,6 +214,8 @@ void TerminalDevice::close(const Screen& lastScreen) {
     restoreStderr();
     open_ = false;
     std::signal(SIGWINCH, SIG_DFL);
+    std::signal(SIGTSTP, SIG_DFL);
+    std::signal(SIGCONT, SIG_DFL);
     if (!usesAlternateScreen_) return; // the last screen is still in view
     int lastRow = 0;
     std::string lines[kScreenRows];
@@ -172,13 +223,8 @@ void TerminalDevice::close(const Screen& lastScreen) {
         std::string& line = lines[row - 1];
         int width = kScreenColumns;
         while (width > 0 && lastScreen.at(row, width).character == ' ') --width;
-        for (int column = 1; column <= width; ++column) {
-            const std::uint8_t c = lastScreen.at(row, column).character;
-            if (utf8_)
-                appendUtf8(line, cp437ToUnicode(c));
-            else
-                line += cp437ToAscii(c);
-        }
+        for (int column = 1; column <= width; ++column)
+            line += charset_.glyphs[lastScreen.at(row, column).character];
         if (width > 0) lastRow = row;
     }
     for (int row = 0; row < lastRow; ++row) std::printf("%s\n", lines[row].c_str());
@@ -190,58 +236,41 @@ bool TerminalDevice::blinkShown() const {
 }
 
 void TerminalDevice::drawCell(int row, int column, const Cell& textCell) {
+    if (row > LINES) return;
     const PixelSurface& pixels = shown_.pixels;
     const Cell cell =
         pixels.graphicsMode ? inGraphicsMode(textCell, pixels.foregroundColour) : textCell;
-    int fg = cell.foreground;
-    const int bg = cell.background & 7;
+    const DrawnColour colour = drawnColour(cell.foreground & 15, cell.background & 7, colours_);
     std::uint8_t character = cell.character;
-    if (cell.blink && !blinkPhaseShown_) character = ' ';
+    if ((cell.blink && !blinkPhaseShown_) || colour.blank) character = ' ';
     attr_t attributes = A_NORMAL;
-    short pair = 0;
-    if (!hasColours_) {
-        if (bg != 0) attributes |= A_REVERSE;
-        if (fg >= 8) attributes |= A_BOLD;
-        if ((fg & 7) == (bg == 0 ? 0 : 7) && fg < 8) character = ' ';
-    } else {
-        if (!colours16_) {
-            const bool light = fg >= 8;
-            if (light) attributes |= A_BOLD;
-            fg &= 7;
-            if (fg == bg && (!light || fg * 8 + bg + 1 >= COLOR_PAIRS)) {
-                character = ' '; // letters in the background's own colour cannot be seen
-                fg = bg == 0 ? 7 : 0;
-                attributes &= ~A_BOLD;
-            }
-        }
-        pair = static_cast<short>(fg * 8 + bg + 1);
-    }
-    if (utf8_) {
-        // A cell of pixels and no character shows its pixels as Braille dots.
-        const std::uint64_t bits = pixels.cellBits(row, column);
-        const bool showsPixels = pixels.graphicsMode && bits != 0 && character == cell.character &&
-                                 holdsNoCharacter(character);
-        const char32_t code = showsPixels ? brailleGlyph(bits) : cp437ToUnicode(character);
-        wchar_t glyph[2] = {static_cast<wchar_t>(code), L'\0'};
+    if (colour.bold) attributes |= A_BOLD;
+    if (colour.reverse) attributes |= A_REVERSE;
+    // A cell of pixels and no character shows its pixels.
+    const std::uint64_t bits = pixels.cellBits(row, column);
+    const bool showsPixels = pixels.graphicsMode && bits != 0 && character == cell.character &&
+                             holdsNoCharacter(character);
+    if (showsPixels && braille_) {
+        wchar_t glyph[2] = {static_cast<wchar_t>(brailleGlyph(bits)), L'\0'};
         cchar_t cc;
-        setcchar(&cc, glyph, attributes, pair, nullptr);
+        setcchar(&cc, glyph, attributes, colour.pair, nullptr);
         mvadd_wch(row - 1, column - 1, &cc);
-    } else {
-        mvaddch(row - 1, column - 1,
-                static_cast<chtype>(static_cast<unsigned char>(cp437ToAscii(character))) |
-                    attributes | COLOR_PAIR(pair));
+        return;
     }
+    if (showsPixels) character = blockGlyph(bits);
+    attrset(attributes | COLOR_PAIR(colour.pair));
+    mvaddstr(row - 1, column - 1, charset_.glyphs[character].c_str());
+    attrset(A_NORMAL);
 }
 
 void TerminalDevice::placeCursor() {
-    const int row = std::clamp(shown_.cursorRow, 1, kScreenRows);
+    const int row = std::clamp(shown_.cursorRow, 1, std::min(kScreenRows, LINES));
     const int column = std::clamp(shown_.cursorColumn, 1, kScreenColumns);
     move(row - 1, column - 1);
     curs_set(shown_.cursorVisible ? 1 : 0);
 }
 
 void TerminalDevice::redrawAll() {
-    if (tooSmall_) return;
     erase();
     for (int row = 1; row <= kScreenRows; ++row)
         for (int column = 1; column <= kScreenColumns; ++column)
@@ -250,20 +279,28 @@ void TerminalDevice::redrawAll() {
     refresh();
 }
 
+// A terminal of 24 rows hides row 25, which only matters when it shows something.
+bool TerminalDevice::rowsMissing() const {
+    return LINES < kScreenRows && rowHoldsVisibleText(shown_, kScreenRows);
+}
+
+void TerminalDevice::showTooSmall() {
+    erase();
+    curs_set(0);
+    mvaddnstr(0, 0, LINES < kRowsNeeded || COLS < kScreenColumns ? kTooSmall : kRow25Needed, COLS);
+    refresh();
+}
+
 void TerminalDevice::handleResize() {
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
         resize_term(size.ws_row, size.ws_col);
-    tooSmall_ = LINES < kScreenRows || COLS < kScreenColumns;
+    tooSmall_ = LINES < kRowsNeeded || COLS < kScreenColumns || rowsMissing();
     clearok(curscr, TRUE);
-    if (tooSmall_) {
-        erase();
-        curs_set(0);
-        mvaddnstr(0, 0, kTooSmall, COLS);
-        refresh();
-    } else {
+    if (tooSmall_)
+        showTooSmall();
+    else
         redrawAll();
-    }
 }
 
 void TerminalDevice::present(const Screen& screen) {
@@ -277,6 +314,7 @@ void TerminalDevice::present(const Screen& screen) {
     const bool pixelModeChanged = !samePixelMode(screen.pixels, shown_.pixels);
     shown_.pixels.graphicsMode = screen.pixels.graphicsMode;
     shown_.pixels.foregroundColour = screen.pixels.foregroundColour;
+    const bool wasTooSmall = tooSmall_;
     for (int row = 1; row <= kScreenRows; ++row)
         for (int column = 1; column <= kScreenColumns; ++column) {
             const Cell& cell = screen.at(row, column);
@@ -286,7 +324,7 @@ void TerminalDevice::present(const Screen& screen) {
                 continue;
             shown_.at(row, column) = cell;
             shown_.pixels.cells[index] = screen.pixels.cells[index];
-            if (!tooSmall_) drawCell(row, column, cell);
+            if (!wasTooSmall) drawCell(row, column, cell);
             changed = true;
         }
     const bool cursorMoved = screen.cursorRow != shown_.cursorRow ||
@@ -295,87 +333,105 @@ void TerminalDevice::present(const Screen& screen) {
     shown_.cursorRow = screen.cursorRow;
     shown_.cursorColumn = screen.cursorColumn;
     shown_.cursorVisible = screen.cursorVisible;
+    // On 24 rows a screen that uses row 25 gets the message instead, and back.
+    if (LINES >= kRowsNeeded && COLS >= kScreenColumns && rowsMissing() != wasTooSmall) {
+        handleResize();
+        return;
+    }
     if ((changed || cursorMoved) && !tooSmall_) {
         placeCursor();
         refresh();
     }
 }
 
-bool TerminalDevice::readInput() {
-    std::string bytes(4096, '\0');
-    const ssize_t n = read(STDIN_FILENO, bytes.data(), bytes.size());
-    if (n <= 0) return n < 0 && (errno == EINTR || errno == EAGAIN);
-    bytes.resize(static_cast<std::size_t>(n));
-    // A player's own ESCDELAY gives the rest of a sequence that long to arrive.
-    if (escapeDelayMs_ > 0 && endsInsideEscape(bytes)) {
-        pollfd input{STDIN_FILENO, POLLIN, 0};
-        if (poll(&input, 1, escapeDelayMs_) > 0) {
-            char more[256];
-            const ssize_t m = read(STDIN_FILENO, more, sizeof more);
-            if (m > 0) bytes.append(more, static_cast<std::size_t>(m));
-        }
-    }
-    for (std::string& k : decoder_.decode(bytes)) keys_.push_back(std::move(k));
-    return true;
+void TerminalDevice::readTerminal() {
+    char bytes[4096];
+    const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
+    if (n > 0)
+        addBytes(input_, std::string_view(bytes, static_cast<std::size_t>(n)), steadyMicros());
+    else if (n == 0 || (errno != EINTR && errno != EAGAIN))
+        inputLost_ = true;
 }
 
-TerminalDevice::Woken TerminalDevice::waitUntil(std::int64_t deadlineMicros, bool wantInput) {
-    for (;;) {
-        const std::int64_t now = steadyMicros();
-        std::int64_t wait =
-            deadlineMicros < 0 ? -1 : std::max<std::int64_t>(0, deadlineMicros - now);
-        if (anyBlink_ && !tooSmall_) {
-            const std::int64_t toToggle = kBlinkHalfPeriodMicros - now % kBlinkHalfPeriodMicros;
-            wait = wait < 0 ? toToggle : std::min(wait, toToggle);
+void TerminalDevice::suspend() {
+    // Like any terminal program: the terminal as it was while stopped, all set up again
+    // and the whole screen drawn anew on the way back.
+    endwin();
+    std::signal(SIGTSTP, SIG_DFL);
+    std::raise(SIGTSTP);
+    std::signal(SIGTSTP, onStop);
+    reset_prog_mode();
+    handleResize();
+}
+
+void TerminalDevice::handleWakeUps() {
+    char why[64];
+    bool resized = false, stopped = false;
+    for (ssize_t n; (n = read(gWakePipe[0], why, sizeof why)) > 0;)
+        for (ssize_t i = 0; i < n; ++i) {
+            stopped = stopped || why[i] == kWokenByStop;
+            resized = resized || why[i] == kWokenByResize || why[i] == kWokenByContinue;
         }
-        pollfd fds[2] = {{gWakePipe[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
-        const int timeoutMs = wait < 0 ? -1 : static_cast<int>((wait + 999) / 1000);
-        const int ready = poll(fds, wantInput ? 2 : 1, timeoutMs);
-        if (ready < 0 && errno != EINTR) return Woken::lost;
-        if (ready > 0 && (fds[0].revents & POLLIN)) {
-            char drain[64];
-            ssize_t ignored = read(gWakePipe[0], drain, sizeof drain);
-            (void)ignored;
-            handleResize();
-        }
-        if (anyBlink_ && !tooSmall_ && blinkShown() != blinkPhaseShown_) {
-            blinkPhaseShown_ = !blinkPhaseShown_;
-            for (int row = 1; row <= kScreenRows; ++row)
-                for (int column = 1; column <= kScreenColumns; ++column)
-                    if (shown_.at(row, column).blink) drawCell(row, column, shown_.at(row, column));
-            placeCursor();
-            refresh();
-        }
-        if (ready > 0 && wantInput && (fds[1].revents & (POLLIN | POLLHUP | POLLERR)))
-            return readInput() ? Woken::input : Woken::lost;
-        if (deadlineMicros >= 0 && steadyMicros() >= deadlineMicros) return Woken::timeout;
+    if (stopped)
+        suspend();
+    else if (resized) {
+        reset_prog_mode(); // a shell may have changed the modes while the game was stopped
+        handleResize();
     }
+}
+
+void TerminalDevice::waitOnce(std::int64_t untilMicros) {
+    const std::int64_t now = steadyMicros();
+    std::int64_t wait = untilMicros < 0 ? -1 : std::max<std::int64_t>(0, untilMicros - now);
+    if (anyBlink_ && !tooSmall_) {
+        const std::int64_t toToggle = kBlinkHalfPeriodMicros - now % kBlinkHalfPeriodMicros;
+        wait = wait < 0 ? toToggle : std::min(wait, toToggle);
+    }
+    pollfd fds[2] = {{gWakePipe[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    const int timeoutMs = wait < 0 ? -1 : static_cast<int>((wait + 999) / 1000);
+    const int ready = poll(fds, inputLost_ ? 1 : 2, timeoutMs);
+    if (ready < 0 && errno != EINTR) inputLost_ = true;
+    if (ready > 0 && (fds[0].revents & POLLIN)) handleWakeUps();
+    if (anyBlink_ && !tooSmall_ && blinkShown() != blinkPhaseShown_) {
+        blinkPhaseShown_ = !blinkPhaseShown_;
+        for (int row = 1; row <= kScreenRows; ++row)
+            for (int column = 1; column <= kScreenColumns; ++column)
+                if (shown_.at(row, column).blink) drawCell(row, column, shown_.at(row, column));
+        placeCursor();
+        refresh();
+    }
+    if (ready > 0 && !inputLost_ && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) readTerminal();
 }
 
 std::string TerminalDevice::readKey(std::int64_t timeoutMicros) {
     const std::int64_t deadline = timeoutMicros < 0 ? -1 : steadyMicros() + timeoutMicros;
-    while (keys_.empty()) {
-        const Woken woken = waitUntil(deadline, true);
-        if (woken == Woken::lost) throw ProgramInterrupted{1};
-        if (woken == Woken::timeout) return {};
+    waitOnce(0); // what has arrived by now
+    for (;;) {
+        if (auto k = takeKey(input_, steadyMicros())) {
+            if (*k == std::string(1, kCtrlZ) && !lineEntry_) {
+                suspend();
+                continue;
+            }
+            return *k;
+        }
+        if (inputLost_ && input_.bytes.empty()) throw ProgramInterrupted{1};
+        if (deadline >= 0 && steadyMicros() >= deadline) return {};
+        std::int64_t until = deadline;
+        if (const std::int64_t settles = settlesAtMicros(input_); settles >= 0)
+            until = until < 0 ? settles : std::min(until, settles);
+        waitOnce(until);
     }
-    std::string key = std::move(keys_.front());
-    keys_.pop_front();
-    return key;
 }
 
 bool TerminalDevice::awaitNewKey(std::int64_t timeoutMicros) {
     // Whatever is already typed counts as waiting, not as new.
-    for (Woken woken = Woken::input; woken == Woken::input;) {
-        woken = waitUntil(steadyMicros(), true);
-        if (woken == Woken::lost) throw ProgramInterrupted{1};
-    }
-    const std::size_t waiting = keys_.size();
+    waitOnce(0);
+    const std::uint64_t waiting = input_.bytesReceived;
     const std::int64_t deadline = timeoutMicros < 0 ? -1 : steadyMicros() + timeoutMicros;
-    while (keys_.size() == waiting) {
-        const Woken woken = waitUntil(deadline, true);
-        if (woken == Woken::lost) throw ProgramInterrupted{1};
-        if (woken == Woken::timeout) return false;
+    while (input_.bytesReceived == waiting) {
+        if (inputLost_) throw ProgramInterrupted{1};
+        if (deadline >= 0 && steadyMicros() >= deadline) return false;
+        waitOnce(deadline);
     }
     return true;
 }
@@ -385,7 +441,10 @@ std::int64_t TerminalDevice::nowMicros() {
 }
 
 void TerminalDevice::sleepMicros(std::int64_t micros) {
-    waitUntil(steadyMicros() + std::max<std::int64_t>(0, micros), false);
+    // The terminal is read meanwhile, so that each byte keeps the time it came.
+    const std::int64_t deadline = steadyMicros() + std::max<std::int64_t>(0, micros);
+    do waitOnce(deadline);
+    while (steadyMicros() < deadline);
 }
 
 std::uint64_t TerminalDevice::timeOfDaySeed() {
@@ -399,7 +458,7 @@ void TerminalDevice::ringBell() {
 }
 
 bool TerminalDevice::canShowPixels() {
-    return utf8_; // the pixels are shown as Braille glyphs
+    return true; // as Braille dots, or as blocks where the terminal has no Braille
 }
 
 std::uint16_t TerminalDevice::equipmentWord() {

@@ -1,16 +1,17 @@
 #pragma once
 // The real terminal, on ncursesw: presents the screen model, reads keys in raw mode, keeps
-// the blinking going by itself, follows resizes, and restores the terminal on every way out.
+// the blinking going by itself, follows resizes, suspends on Ctrl+Z, and restores the
+// terminal on every way out.
 
 #include <cstdint>
-#include <deque>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "console/device.h"
 #include "console/screen.h"
-#include "platform/terminal_keys.h"
+#include "platform/colour_policy.h"
+#include "platform/locale_charset.h"
+#include "platform/terminal_input.h"
 
 struct TerminalOptions {
     bool monochrome = false; // --mono, or NO_COLOR in the environment
@@ -41,30 +42,44 @@ class TerminalDevice : public Device {
     void ringBell() override;
     std::uint16_t equipmentWord() override;
     bool canShowPixels() override;
+    void lineEntryRunning(bool running) override { lineEntry_ = running; }
 
   private:
-    enum class Woken { timeout, input, lost };
-    // Waits for input until the deadline, keeping the blink and resizes going.
-    Woken waitUntil(std::int64_t deadlineMicros, bool wantInput);
-    bool readInput(); // false when the terminal is gone
+    // The steps of opening the terminal, in order.
+    void readLocale();
+    void checkTerminalType();
+    void openWakePipe();
+    void openScreen();
+    void defineColours(bool monochrome);
+    void installSignalHandlers();
+    void silenceStderr();
+
+    // One wait of at most until the time (-1: no limit), reading whatever the terminal
+    // sends meanwhile and keeping the blink, resizes and suspensions going.
+    void waitOnce(std::int64_t untilMicros);
+    void readTerminal();
+    void handleWakeUps();
+    void suspend();
     void drawCell(int row, int column, const Cell& cell);
     void redrawAll();
     void placeCursor();
     void handleResize();
+    void showTooSmall();
+    bool rowsMissing() const;
     bool blinkShown() const;
 
-    KeyDecoder decoder_;
-    std::deque<std::string> keys_;
+    TerminalInput input_;
+    bool inputLost_ = false;
+    bool lineEntry_ = false;
     Screen shown_{};
     bool anyBlink_ = false;
     bool blinkPhaseShown_ = true;
     bool tooSmall_ = false;
     bool open_ = false;
-    bool utf8_ = true;
-    bool colours16_ = false;
-    bool hasColours_ = false;
+    LocaleCharset charset_;
+    bool braille_ = true;
+    TerminalColours colours_;
     bool monochrome_ = false;
     bool usesAlternateScreen_ = false;
-    int escapeDelayMs_ = 0; // Escape counts at once unless the player set ESCDELAY
     std::uint64_t presentedRevision_ = ~0ull;
 };

@@ -1,6 +1,5 @@
 #include "platform/terminal_keys.h"
 
-#include <cctype>
 #include <optional>
 
 #include "console/cp437.h"
@@ -8,131 +7,204 @@
 
 namespace {
 
-using namespace key::scan;
-
 constexpr char kEsc = 27;
 
-// Modifier parameter of xterm-style sequences: 1 + (shift 1, alt 2, ctrl 4).
-bool hasCtrl(int modifier) {
-    return modifier > 1 && ((modifier - 1) & 4) != 0;
-}
-
-std::optional<unsigned char> cursorKey(char final, bool ctrl) {
-    switch (final) {
-    case 'A':
-        return kUp;
-    case 'B':
-        return kDown;
-    case 'C':
-        return ctrl ? kCtrlRight : kRight;
-    case 'D':
-        return ctrl ? kCtrlLeft : kLeft;
-    case 'H':
-        return ctrl ? kCtrlHome : kHome;
-    case 'F':
-        return ctrl ? kCtrlEnd : kEnd;
-    case 'P':
-        return kF1;
-    case 'Q':
-        return kF1 + 1;
-    case 'R':
-        return kF1 + 2;
-    case 'S':
-        return kF1 + 3;
-    // rxvt sends Ctrl with the arrows as ESC O a..d
-    case 'a':
-        return kUp;
-    case 'b':
-        return kDown;
-    case 'c':
-        return kCtrlRight;
-    case 'd':
-        return kCtrlLeft;
-    default:
-        return std::nullopt;
-    }
-}
-
-// ESC [ n ~ : the editing block and the function keys.
-std::optional<unsigned char> tildeKey(int number, bool ctrl) {
-    switch (number) {
-    case 1:
-    case 7:
-        return ctrl ? kCtrlHome : kHome;
-    case 2:
-        return kInsert;
-    case 3:
-        return kDelete;
-    case 4:
-    case 8:
-        return ctrl ? kCtrlEnd : kEnd;
-    case 5:
-        return ctrl ? kCtrlPageUp : kPageUp;
-    case 6:
-        return ctrl ? kCtrlPageDown : kPageDown;
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-        return kF1 + (number - 11);
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-        return kF1 + 5 + (number - 17);
-    default:
-        return std::nullopt; // F11, F12 and others have no key here
-    }
-}
-
-// rxvt marks Ctrl on the editing block with '^' instead of '~'.
-struct Sequence {
-    std::size_t length = 0;            // bytes taken, including the ESC
-    std::optional<unsigned char> scan; // the key, if it is one the game knows
+// A key of the PC keyboard: its scan code alone and with Shift, Ctrl or Alt (0: no key).
+struct PcKey {
+    unsigned char plain, shift, ctrl, alt;
 };
 
-Sequence readCsi(std::string_view s) {
-    // s starts after "ESC ["
-    if (!s.empty() && s[0] == '[') { // Linux console: ESC [ [ A..E are F1..F5
-        if (s.size() >= 2 && s[1] >= 'A' && s[1] <= 'E')
-            return {4, static_cast<unsigned char>(kF1 + (s[1] - 'A'))};
-        return {2, std::nullopt};
+enum Base { up, down, left, right, home, end, pageUp, pageDown, insert, del, backTab, f1 };
+
+// F1 to F12 follow backTab: kPcKeys[f1 + n - 1] is Fn.
+constexpr PcKey kPcKeys[] = {
+    {72, 72, 141, 152}, {80, 80, 145, 160},   {75, 75, 115, 155},   {77, 77, 116, 157},
+    {71, 71, 119, 151}, {79, 79, 117, 159},   {73, 73, 132, 153},   {81, 81, 118, 161},
+    {82, 82, 146, 162}, {83, 83, 147, 163},   {15, 15, 148, 165},   {59, 84, 94, 104},
+    {60, 85, 95, 105},  {61, 86, 96, 106},    {62, 87, 97, 107},    {63, 88, 98, 108},
+    {64, 89, 99, 109},  {65, 90, 100, 110},   {66, 91, 101, 111},   {67, 92, 102, 112},
+    {68, 93, 103, 113}, {133, 135, 137, 139}, {134, 136, 138, 140},
+};
+
+// Modifier bits, as xterm counts them in its parameter (1 + the bits).
+constexpr int kShift = 1, kAlt = 2, kCtrl = 4, kMeta = 8;
+
+struct KeyForm {
+    std::string_view form; // the sequence after ESC, without its modifier parameter
+    int base;
+    int implied = 0; // modifiers that the form itself stands for
+};
+
+// Every form the common terminals send. xterm and its kin (and tmux, screen) add a modifier
+// parameter ("ESC [ 1 ; 5 D"); rxvt marks Ctrl and Shift by the final ("^", "$", "@") and
+// its own letters; rxvt and the Linux console send Shift+F3 to F10 as F13 to F20.
+constexpr KeyForm kKeyForms[] = {
+    {"[A", up},
+    {"[B", down},
+    {"[C", right},
+    {"[D", left},
+    {"[H", home},
+    {"[F", end},
+    {"[Z", backTab},
+    {"OA", up},
+    {"OB", down},
+    {"OC", right},
+    {"OD", left},
+    {"OH", home},
+    {"OF", end},
+    {"[a", up, kShift},
+    {"[b", down, kShift},
+    {"[c", right, kShift},
+    {"[d", left, kShift},
+    {"Oa", up, kCtrl},
+    {"Ob", down, kCtrl},
+    {"Oc", right, kCtrl},
+    {"Od", left, kCtrl},
+    {"[1~", home},
+    {"[2~", insert},
+    {"[3~", del},
+    {"[4~", end},
+    {"[5~", pageUp},
+    {"[6~", pageDown},
+    {"[7~", home},
+    {"[8~", end},
+    {"OP", f1},
+    {"OQ", f1 + 1},
+    {"OR", f1 + 2},
+    {"OS", f1 + 3},
+    {"[P", f1},
+    {"[Q", f1 + 1},
+    {"[R", f1 + 2},
+    {"[S", f1 + 3},
+    {"[[A", f1},
+    {"[[B", f1 + 1},
+    {"[[C", f1 + 2},
+    {"[[D", f1 + 3},
+    {"[[E", f1 + 4},
+    {"[11~", f1},
+    {"[12~", f1 + 1},
+    {"[13~", f1 + 2},
+    {"[14~", f1 + 3},
+    {"[15~", f1 + 4},
+    {"[17~", f1 + 5},
+    {"[18~", f1 + 6},
+    {"[19~", f1 + 7},
+    {"[20~", f1 + 8},
+    {"[21~", f1 + 9},
+    {"[23~", f1 + 10},
+    {"[24~", f1 + 11},
+    {"[25~", f1 + 2, kShift},
+    {"[26~", f1 + 3, kShift},
+    {"[28~", f1 + 4, kShift},
+    {"[29~", f1 + 5, kShift},
+    {"[31~", f1 + 6, kShift},
+    {"[32~", f1 + 7, kShift},
+    {"[33~", f1 + 8, kShift},
+    {"[34~", f1 + 9, kShift},
+};
+
+// Alt with a character key: the scan code of the key that types it (US layout).
+unsigned char altScanCode(char c) {
+    if (unsigned char letter = key::altLetterScanCode(c)) return letter;
+    static constexpr std::string_view kPlain = "1234567890-=[];'`\\,./";
+    static constexpr std::string_view kShifted = "!@#$%^&*()_+{}:\"~|<>?";
+    static constexpr unsigned char kScans[] = {120, 121, 122, 123, 124, 125, 126,
+                                               127, 128, 129, 130, 131, 26,  27,
+                                               39,  40,  41,  43,  51,  52,  53};
+    std::size_t at = kPlain.find(c);
+    if (at == std::string_view::npos) at = kShifted.find(c);
+    if (at != std::string_view::npos) return kScans[at];
+    switch (c) {
+    case 0x7F:
+    case 8:
+        return 14; // Alt+Backspace
+    case 13:
+        return 28; // Alt+Enter
+    case 9:
+        return 165; // Alt+Tab
+    default:
+        return 0;
     }
-    std::size_t i = 0;
-    int params[4] = {0, 0, 0, 0};
-    int count = 0;
-    bool any = false;
-    while (i < s.size() && ((s[i] >= '0' && s[i] <= '9') || s[i] == ';' || s[i] == '<' ||
-                            s[i] == '?' || s[i] == '>')) {
-        if (s[i] == ';') {
-            if (count < 3) ++count;
-        } else if (std::isdigit(static_cast<unsigned char>(s[i]))) {
-            params[count] = params[count] * 10 + (s[i] - '0');
-            any = true;
-        }
-        ++i;
-    }
-    while (i < s.size() && s[i] >= 0x20 && s[i] <= 0x2F) ++i; // intermediate bytes
-    if (i >= s.size()) return {2 + i, std::nullopt};          // cut off: drop it
-    const char final = s[i];
-    const std::size_t length = 2 + i + 1;
-    if (final == '~' || final == '^' || final == '$') {
-        const bool ctrl = final == '^' || hasCtrl(params[1]);
-        return {length, any ? tildeKey(params[0], ctrl) : std::nullopt};
-    }
-    return {length, cursorKey(final, hasCtrl(params[1]))};
 }
 
-Sequence readSs3(std::string_view s) {
-    // s starts after "ESC O"; xterm may put a modifier digit before the final
-    std::size_t i = 0;
-    int modifier = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
-        modifier = modifier * 10 + (s[i++] - '0');
-    if (i >= s.size()) return {2 + i, std::nullopt};
-    return {2 + i + 1, cursorKey(s[i], hasCtrl(modifier))};
+std::string pcKey(int base, int modifiers) {
+    const PcKey& k = kPcKeys[base];
+    const unsigned char scan = (modifiers & (kAlt | kMeta)) ? k.alt
+                               : (modifiers & kCtrl)        ? k.ctrl
+                               : (modifiers & kShift)       ? k.shift
+                                                            : k.plain;
+    return scan == 0 ? std::string() : key::extended(scan);
+}
+
+std::optional<std::string> keyOfForm(std::string_view form, int modifiers) {
+    for (const KeyForm& f : kKeyForms)
+        if (f.form == form) return pcKey(f.base, modifiers | f.implied);
+    return std::nullopt;
+}
+
+// An escape sequence after its ESC: complete (with its length and key), or cut off.
+struct Sequence {
+    bool complete = false;
+    std::size_t length = 0; // bytes after the ESC
+    std::string key;
+};
+
+// xterm's parameter m means 1 + the modifier bits.
+int modifierBits(int parameter) {
+    return parameter > 1 ? parameter - 1 : 0;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// "[" or "O", parameters, final. s starts with the introducer.
+Sequence readSequence(std::string_view s) {
+    const char introducer = s[0];
+    if (introducer == '[' && s.size() >= 2 && s[1] == '[') { // Linux console: ESC [ [ A
+        if (s.size() < 3) return {};
+        const auto form = keyOfForm(s.substr(0, 3), 0);
+        return {true, 3, form.value_or("")};
+    }
+    int params[2] = {0, 0};
+    int count = 0;
+    std::size_t i = 1;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (isDigit(c)) {
+            if (params[count] < 10000) params[count] = params[count] * 10 + (c - '0');
+        } else if (c == ';') {
+            if (count == 0)
+                count = 1;
+            else
+                params[1] = 0; // a third parameter: only the last two count
+        } else if (c == '$' && introducer == '[' && i > 1 && isDigit(s[i - 1])) {
+            break; // rxvt's Shift on the editing block
+        } else if (c >= 0x20 && c <= 0x3F) {
+            continue; // private marks and intermediate bytes
+        } else {
+            break;
+        }
+    }
+    if (i >= s.size()) return {};
+    const char final = s[i];
+    if ((final < 0x40 || final > 0x7E) && final != '$')
+        return {}; // a control character inside: the sequence was cut off
+    Sequence seq{true, i + 1, {}};
+    int modifiers = 0;
+    std::string form(1, introducer);
+    if (final == '~' || final == '^' || final == '$' || final == '@') {
+        modifiers = modifierBits(params[1]);
+        if (final == '^' || final == '@') modifiers |= kCtrl;
+        if (final == '$' || final == '@') modifiers |= kShift;
+        form += std::to_string(params[0]) + "~";
+    } else {
+        // "ESC [ 1 ; 5 D", and "ESC O 5 P" from older terminals
+        modifiers = modifierBits(count == 1 ? params[1] : params[0]);
+        form += final;
+    }
+    seq.key = keyOfForm(form, modifiers).value_or("");
+    return seq;
 }
 
 // The length of the UTF-8 sequence that starts with this byte (0: not a start byte).
@@ -144,75 +216,73 @@ int utf8Length(unsigned char b) {
     return 0;
 }
 
-std::string controlKey(unsigned char b) {
-    if (b == 0x7F) return std::string(1, key::kBackspace); // most terminals' Backspace
-    return std::string(1, static_cast<char>(b));
+DecodedKey decodeUtf8(std::string_view bytes, bool moreMayJoin) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    const int length = utf8Length(lead);
+    if (length == 0) return {false, 1, {}};
+    char32_t cp = lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+        if (static_cast<std::size_t>(k) >= bytes.size())
+            return moreMayJoin ? DecodedKey{true, 0, {}} : DecodedKey{false, 1, {}};
+        const auto c = static_cast<unsigned char>(bytes[k]);
+        if ((c & 0xC0) != 0x80) return {false, 1, {}}; // a broken character is dropped
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    const auto code = unicodeToCp437(cp);
+    return {false, static_cast<std::size_t>(length),
+            code ? std::string(1, static_cast<char>(*code)) : std::string()};
+}
+
+std::string withAlt(const std::string& k) {
+    // Alt held with a key that has an Alt form of its own (rxvt sends ESC before the key)
+    if (k.size() == 2 && k[0] == '\0')
+        for (const PcKey& p : kPcKeys)
+            if (static_cast<unsigned char>(k[1]) == p.plain ||
+                static_cast<unsigned char>(k[1]) == p.shift ||
+                static_cast<unsigned char>(k[1]) == p.ctrl)
+                return key::extended(p.alt);
+    return k;
+}
+
+DecodedKey decodeEscape(std::string_view bytes, bool moreMayJoin) {
+    const std::string_view rest = bytes.substr(1);
+    const DecodedKey escapeAlone{false, 1, std::string(1, kEsc)};
+    const DecodedKey waiting{true, 0, {}};
+    if (rest.empty()) return moreMayJoin ? waiting : escapeAlone;
+    if (rest[0] == '[' || rest[0] == 'O') {
+        const Sequence seq = readSequence(rest);
+        if (seq.complete) return {false, 1 + seq.length, seq.key};
+        if (moreMayJoin) return waiting;
+        return {false, 2, key::extended(altScanCode(rest[0]))}; // Alt+[ or Alt+O
+    }
+    if (rest[0] == kEsc) { // rxvt's Alt with a cursor or function key, or Alt+Esc
+        const DecodedKey altEscape{false, 2, key::extended(1)};
+        if (rest.size() == 1) return moreMayJoin ? waiting : altEscape;
+        if (rest[1] != '[' && rest[1] != 'O') return altEscape;
+        const Sequence seq = readSequence(rest.substr(1));
+        if (seq.complete) return {false, 2 + seq.length, withAlt(seq.key)};
+        return moreMayJoin ? waiting : altEscape;
+    }
+    if (const unsigned char alt = altScanCode(rest[0])) return {false, 2, key::extended(alt)};
+    return escapeAlone; // Escape followed by a key that has no Alt form
 }
 
 } // namespace
 
-std::vector<std::string> KeyDecoder::decode(std::string_view bytes) const {
-    std::vector<std::string> keys;
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b == kEsc) {
-            const std::string_view rest = bytes.substr(i + 1);
-            if (rest.empty()) {
-                keys.emplace_back(1, kEsc);
-                ++i;
-            } else if (rest[0] == '[' || rest[0] == 'O') {
-                const Sequence seq =
-                    rest[0] == '[' ? readCsi(rest.substr(1)) : readSs3(rest.substr(1));
-                if (seq.scan) keys.push_back(key::extended(*seq.scan));
-                i += seq.length;
-            } else if (unsigned char alt = key::altLetterScanCode(rest[0])) {
-                keys.push_back(key::extended(alt));
-                i += 2;
-            } else {
-                keys.emplace_back(1, kEsc); // Escape followed by an ordinary key
-                ++i;
-            }
-        } else if (b < 0x20 || b == 0x7F) {
-            if (b != 0) keys.push_back(controlKey(b)); // Ctrl+Space has no key here
-            ++i;
-        } else if (b < 0x80) {
-            keys.emplace_back(1, static_cast<char>(b));
-            ++i;
-        } else if (!utf8) {
-            if (auto code = unicodeToCp437(b)) keys.emplace_back(1, static_cast<char>(*code));
-            ++i;
-        } else {
-            const int length = utf8Length(b);
-            if (length == 0 || i + length > bytes.size()) {
-                ++i; // a broken or cut-off character is dropped
-                continue;
-            }
-            char32_t cp = b & (0x7F >> length);
-            bool valid = true;
-            for (int k = 1; k < length; ++k) {
-                const auto c = static_cast<unsigned char>(bytes[i + k]);
-                valid = valid && (c & 0xC0) == 0x80;
-                cp = (cp << 6) | (c & 0x3F);
-            }
-            i += valid ? length : 1;
-            if (!valid) continue;
-            if (auto code = unicodeToCp437(cp)) keys.emplace_back(1, static_cast<char>(*code));
-        }
-    }
-    return keys;
+std::array<std::uint8_t, 128> KeyCharset::latin1() {
+    std::array<std::uint8_t, 128> table{};
+    for (int b = 128; b < 256; ++b)
+        table[b - 128] = unicodeToCp437(static_cast<char32_t>(b)).value_or(0);
+    return table;
 }
 
-bool endsInsideEscape(std::string_view bytes) {
-    const std::size_t escape = bytes.rfind(kEsc);
-    if (escape == std::string_view::npos) return false;
-    const std::string_view rest = bytes.substr(escape + 1);
-    if (rest.empty()) return true;
-    if (rest[0] != '[' && rest[0] != 'O') return false;
-    // a sequence is complete once its final byte (0x40 to 0x7E) has come
-    for (std::size_t i = 1; i < rest.size(); ++i) {
-        const auto c = static_cast<unsigned char>(rest[i]);
-        if (c >= 0x40 && c <= 0x7E && !(rest[0] == '[' && i == 1 && c == '[')) return false;
-    }
-    return true;
+DecodedKey decodeFirstKey(std::string_view bytes, bool moreMayJoin, const KeyCharset& charset) {
+    const auto b = static_cast<unsigned char>(bytes[0]);
+    if (b == kEsc) return decodeEscape(bytes, moreMayJoin);
+    if (b == 0) return {false, 1, key::extended(3)};                   // Ctrl+Space, Ctrl+2
+    if (b == 0x7F) return {false, 1, std::string(1, key::kBackspace)}; // most terminals' Backspace
+    if (b < 0x80) return {false, 1, std::string(1, static_cast<char>(b))};
+    if (charset.utf8) return decodeUtf8(bytes, moreMayJoin);
+    const std::uint8_t code = charset.highBytes[b - 128];
+    return {false, 1, code != 0 ? std::string(1, static_cast<char>(code)) : std::string()};
 }

@@ -2,17 +2,31 @@
 // Turns the bytes a terminal sends into the game's keys: ordinary characters as code page
 // 437 codes, and cursor, function and Alt keys as character 0 with the PC scan code.
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
-struct KeyDecoder {
-    bool utf8 = true; // otherwise the bytes are Latin-1
-    // An escape sequence counts only when it arrives whole in one read, so each call
-    // decodes one read's bytes on their own; a lone Escape is Escape at once.
-    std::vector<std::string> decode(std::string_view bytes) const;
+// How the terminal's characters above 127 are read.
+struct KeyCharset {
+    bool utf8 = true;
+    // Otherwise: the code page 437 code of each byte from 128 to 255 (0: none), Latin-1
+    // until the locale's own charset is known.
+    std::array<std::uint8_t, 128> highBytes = latin1();
+
+    static std::array<std::uint8_t, 128> latin1();
 };
 
-// True when the bytes end in the middle of an escape sequence (a lone Escape included): a
-// terminal reached over a slow line may send the rest a moment later.
-bool endsInsideEscape(std::string_view bytes);
+struct DecodedKey {
+    // The bytes so far may still be the start of a longer key: wait for more.
+    bool partial = false;
+    std::size_t length = 0; // bytes taken
+    std::string key;        // empty when the bytes are no key of the game
+};
+
+// Decodes the key at the start of the bytes, which are not empty. moreMayJoin says whether
+// further bytes may still arrive in time to belong to it; when not, a sequence cut off in
+// the middle gives Escape (or Alt with the next character) and leaves the rest to be read as
+// keys of their own.
+DecodedKey decodeFirstKey(std::string_view bytes, bool moreMayJoin, const KeyCharset& charset);

@@ -8,7 +8,7 @@ export ASAN_OPTIONS=detect_leaks=0
 start_game "$1"
 reach_main_menu
 tmux -L "$e2e_socket" resize-window -t game -x 70 -y 20
-wait_for "at least 80 x 25"
+wait_for "at least 80 x 24"
 screen_text | grep -q "electio" && fail "the menu is drawn into a window too small for it"
 tmux -L "$e2e_socket" resize-window -t game -x 80 -y 25
 wait_for "aetas:  16"
