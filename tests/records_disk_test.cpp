@@ -21,48 +21,12 @@
 #include "records/load_dialog.h"
 #include "records/save_dialog.h"
 #include "records/saved_game.h"
+#include "records_disk_fixture.h"
 #include "records_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path freshDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "vortan-records-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot make a temporary directory");
-    return pattern;
-}
-
-// A fresh directory for each test, removed afterwards.
-class RecordsDisk : public ::testing::Test {
-  protected:
-    void TearDown() override { fs::remove_all(directory); }
-
-    std::string contentOf(const std::string& name) const {
-        std::ifstream in(directory / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    void writeFile(const std::string& name, const std::string& content) const {
-        std::ofstream(directory / name, std::ios::binary) << content;
-    }
-    // Everything in the directory, so a temporary file left behind shows.
-    std::vector<std::string> names() const {
-        std::vector<std::string> found;
-        for (const auto& entry : fs::directory_iterator(directory))
-            found.push_back(entry.path().filename().string());
-        std::sort(found.begin(), found.end());
-        return found;
-    }
-    Next run(Next (*dialog)(Game&), const std::string& typed) {
-        t.device.typeText(typed + "\r");
-        return dialog(t.game);
-    }
-
-    fs::path directory = freshDirectory();
-    DevicesAndGame<HeadlessDevice, DiskFileSystem> t{directory.string()};
-    DiskFileSystem& disk = t.files;
-};
 
 TEST_F(RecordsDisk, ASaveReplacesTheOldFileWholeAndLoadsBack) {
     writeFile("ludus.vrt", "an older saved game of a longer length than the new one\r\n");

@@ -21,6 +21,8 @@ struct FileListing {
     std::uint64_t freeBytes = 0;
 };
 
+// Names are the game's code page 437 texts as the player typed them, and paths: a plain name
+// is a file in the current directory. The device turns them into its own file names.
 struct FileSystem {
     virtual ~FileSystem() = default;
 

@@ -1,23 +1,29 @@
 #include "platform/disk_file_system.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/file_names.h"
 #include "platform/posix_helpers.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The hidden names of a save's new content before its rename. They never match the saved
-// games' pattern, so a listing never shows one left behind by a save that was killed.
-constexpr const char* kTemporaryName = ".vortan-save-XXXXXX";
+// The hidden names of a save's new content before its rename, ".vortan-save-PID-N" with the
+// id of the saving process. They never match the saved games' pattern, so a listing never
+// shows one left behind by a save that was killed, and the next save in that directory
+// knows by the id whether its save still runs.
 constexpr const char* kTemporaryPrefix = ".vortan-save-";
+constexpr int kTemporaryAttempts = 100;
 constexpr const char* kOwnDescriptors = "/proc/self/fd";
 constexpr long kFallbackNameMax = 255;
 
@@ -33,6 +39,11 @@ std::string baseOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string temporaryName(const std::string& directory, int attempt) {
+    return directory + "/" + kTemporaryPrefix + std::to_string(::getpid()) + "-" +
+           std::to_string(attempt);
+}
+
 // The mode a newly created file gets; a replaced file keeps its own.
 mode_t newFileMode() {
     const mode_t mask = umask(0);
@@ -40,18 +51,112 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
+// A file-size limit would end the game with SIGXFSZ; ignored meanwhile, a write fails with
+// EFBIG like any other write the disk refuses.
+class FileSizeSignalIgnored {
+  public:
+    FileSizeSignalIgnored() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGXFSZ, &ignore, &previous_);
+    }
+    ~FileSizeSignalIgnored() { ::sigaction(SIGXFSZ, &previous_, nullptr); }
+    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+  private:
+    struct sigaction previous_ {};
+};
+
+bool writeAllAt(int fd, std::string_view text, std::size_t offset) {
+    while (!text.empty()) {
+        const ssize_t written = ::pwrite(fd, text.data(), text.size(), static_cast<off_t>(offset));
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+        offset += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+std::optional<std::string> readAll(int fd) {
+    std::string content;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) return content;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+// A new file without a name where the system has them, so a save killed on the way leaves
+// nothing behind; a hidden named one otherwise.
+int openTemporary(const std::string& directory, std::string& named) {
+    named.clear();
+    if (::access(kOwnDescriptors, X_OK) == 0) {
+        const int fd = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd >= 0) return fd;
+    }
+    for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+        named = temporaryName(directory, attempt);
+        const int fd = ::open(named.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) break;
+    }
+    named.clear();
+    return -1;
+}
+
 // Gives a file opened without a name a hidden one beside the saved game, for the rename.
 bool nameUnnamed(int fd, const std::string& directory, std::string& named) {
     const std::string descriptor = std::string(kOwnDescriptors) + "/" + std::to_string(fd);
-    const std::string prefix = directory + "/" + kTemporaryPrefix + std::to_string(::getpid());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        named = prefix + "-" + std::to_string(attempt);
+    for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+        named = temporaryName(directory, attempt);
         if (::linkat(AT_FDCWD, descriptor.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0)
             return true;
         if (errno != EEXIST) break;
     }
     named.clear();
     return false;
+}
+
+// The id in a temporary file's name, when the name is one.
+std::optional<pid_t> saverOf(std::string_view name) {
+    const std::string_view prefix = kTemporaryPrefix;
+    if (name.substr(0, prefix.size()) != prefix) return std::nullopt;
+    name.remove_prefix(prefix.size());
+    long id = 0;
+    const auto [afterId, idError] = std::from_chars(name.data(), name.data() + name.size(), id);
+    if (idError != std::errc{} || id <= 0 || afterId == name.data() + name.size() ||
+        *afterId != '-')
+        return std::nullopt;
+    const char* end = name.data() + name.size();
+    int attempt = 0;
+    const auto [afterAttempt, attemptError] = std::from_chars(afterId + 1, end, attempt);
+    if (attemptError != std::errc{} || afterAttempt != end || afterId[1] == '-')
+        return std::nullopt;
+    return static_cast<pid_t>(id);
+}
+
+// Removes what saves that were killed between naming their new content and the rename left
+// in the directory: the temporary files of processes that no longer run.
+void removeLeftovers(const std::string& directory) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.c_str()), ::closedir);
+    if (!dir) return;
+    const pid_t own = ::getpid();
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::optional<pid_t> saver = saverOf(entry->d_name);
+        if (!saver || *saver == own) continue;
+        if (::kill(*saver, 0) == 0 || errno != ESRCH) continue;
+        ::unlinkat(::dirfd(dir.get()), entry->d_name, 0);
+    }
 }
 
 // Makes the rename itself durable; the new file is in place whether or not this works.
@@ -67,11 +172,20 @@ void syncDirectory(const std::string& directory) {
 DiskFileSystem::DiskFileSystem(std::string directory) : directory_(std::move(directory)) {}
 
 DiskFileSystem::~DiskFileSystem() {
-    if (writing_) writeFailed_ = true;
+    if (writing_ && !writeFailed_) {
+        writeFailed_ = true;
+        if (inPlace_) restoreInPlace();
+    }
     close();
 }
 
+// The typed name becomes a file name in the locale's encoding; it is a path, so "../x" and
+// an absolute name lead out of the directory.
 std::string DiskFileSystem::resolve(const std::string& name) const {
+    return resolveUnconverted(localFileName(name));
+}
+
+std::string DiskFileSystem::resolveUnconverted(const std::string& name) const {
     if (directory_.empty() || (!name.empty() && name[0] == '/')) return name;
     return directory_ + "/" + name;
 }
@@ -80,13 +194,25 @@ void DiskFileSystem::dropTemporary() {
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
     temporary_.clear();
     target_.clear();
+    previous_.clear();
     writing_ = false;
     writeFailed_ = false;
+    inPlace_ = false;
+    written_ = 0;
 }
 
 bool DiskFileSystem::create(const std::string& name) {
     close();
-    const std::string target = resolve(name);
+    std::string target = resolve(name);
+    // A saved game that is a symbolic link means the file it leads to: that file is replaced,
+    // in its own directory. A link that leads nowhere is refused.
+    struct stat link {};
+    if (::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        const std::unique_ptr<char, void (*)(void*)> real(::realpath(target.c_str(), nullptr),
+                                                          std::free);
+        if (!real) return false;
+        target = real.get();
+    }
     const std::string directory = directoryOf(target);
     const std::string base = baseOf(target);
     long nameMax = ::pathconf(directory.c_str(), _PC_NAME_MAX);
@@ -94,27 +220,32 @@ bool DiskFileSystem::create(const std::string& name) {
     if (base.empty() || base.size() > static_cast<std::size_t>(nameMax)) return false;
 
     // Refuse now what the rename would refuse at the end, so the save fails at its start; a
-    // file the player may not write is refused as well, as writing it in place would be.
+    // file the player may not write is refused as well, as writing it in place would be. An
+    // old file that cannot be looked at is refused too: its mode and its write check are
+    // unknown.
     mode_t mode = newFileMode();
     struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0) {
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (!exists && errno != ENOENT) return false;
+    if (exists) {
         if (!S_ISREG(existing.st_mode)) return false;
         if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
         mode = existing.st_mode & 07777;
     }
 
-    // Where the system can, the new content goes into a file without a name until the close,
-    // so a save killed on the way leaves nothing behind.
+    removeLeftovers(directory);
     std::string temporary;
-    int fd = -1;
-    if (::access(kOwnDescriptors, X_OK) == 0)
-        fd = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    const int fd = openTemporary(directory, temporary);
     if (fd < 0) {
-        temporary = directory + "/" + kTemporaryName;
-        fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+        // A directory the player may not write still lets a saved game there be written.
+        if (exists && (errno == EACCES || errno == EPERM)) return beginInPlace(target);
+        return false;
     }
-    if (fd < 0) return false;
-    ::fchmod(fd, mode);
+    if (::fchmod(fd, mode) != 0) {
+        ::close(fd);
+        if (!temporary.empty()) ::unlink(temporary.c_str());
+        return false;
+    }
     fd_ = fd;
     writing_ = true;
     writeFailed_ = false;
@@ -123,28 +254,68 @@ bool DiskFileSystem::create(const std::string& name) {
     return true;
 }
 
-bool DiskFileSystem::write(std::string_view text) {
-    if (fd_ < 0 || !writing_ || writeFailed_) return false;
-    // A file-size limit would end the game with SIGXFSZ; ignored meanwhile, the write fails
-    // with EFBIG like any other write the disk refuses.
-    struct sigaction ignore {};
-    struct sigaction previous {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGXFSZ, &ignore, &previous);
-    const bool written = writeAll(fd_, text.data(), text.size());
-    ::sigaction(SIGXFSZ, &previous, nullptr);
-    if (!written) {
-        writeFailed_ = true;
+bool DiskFileSystem::beginInPlace(const std::string& target) {
+    const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat info {};
+    std::optional<std::string> previous;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !(previous = readAll(fd))) {
+        ::close(fd);
         return false;
     }
+    fd_ = fd;
+    writing_ = true;
+    writeFailed_ = false;
+    inPlace_ = true;
+    target_ = target;
+    previous_ = std::move(*previous);
+    written_ = 0;
     return true;
+}
+
+// Puts the old content back after an in-place save failed.
+bool DiskFileSystem::restoreInPlace() {
+    const FileSizeSignalIgnored ignored;
+    return writeAllAt(fd_, previous_, 0) &&
+           ::ftruncate(fd_, static_cast<off_t>(previous_.size())) == 0 && ::fsync(fd_) == 0;
+}
+
+bool DiskFileSystem::write(std::string_view text) {
+    if (fd_ < 0 || !writing_ || writeFailed_) return false;
+    bool written = false;
+    {
+        const FileSizeSignalIgnored ignored;
+        written =
+            inPlace_ ? writeAllAt(fd_, text, written_) : writeAll(fd_, text.data(), text.size());
+    }
+    if (!written) {
+        writeFailed_ = true;
+        if (inPlace_) restoreInPlace();
+        return false;
+    }
+    written_ += text.size();
+    return true;
+}
+
+bool DiskFileSystem::closeInPlace() {
+    bool done = true;
+    if (!writeFailed_) {
+        done = ::ftruncate(fd_, static_cast<off_t>(written_)) == 0 && ::fsync(fd_) == 0;
+        if (!done) restoreInPlace();
+    }
+    ::close(fd_);
+    fd_ = -1;
+    dropTemporary();
+    return done;
 }
 
 bool DiskFileSystem::open(const std::string& name) {
     close();
     // Non-blocking, so a pipe of that name cannot stop the game; only plain files are read.
-    const int fd = ::open(resolve(name).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    constexpr int kReading = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    int fd = ::open(resolve(name).c_str(), kReading);
+    // A saved game named in code page 437 bytes, as older builds of the game named them.
+    if (fd < 0 && errno == ENOENT) fd = ::open(resolveUnconverted(name).c_str(), kReading);
     if (fd < 0) return false;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -166,6 +337,7 @@ std::optional<std::size_t> DiskFileSystem::read(char* buffer, std::size_t size) 
 
 bool DiskFileSystem::close() {
     if (fd_ < 0) return true;
+    if (writing_ && inPlace_) return closeInPlace();
     const int fd = fd_;
     fd_ = -1;
     if (!writing_) return ::close(fd) == 0 || errno == EINTR;
@@ -194,13 +366,13 @@ std::optional<FileListing> DiskFileSystem::list(std::string_view pattern) {
     if (error) return std::nullopt;
     directory = directory.lexically_normal();
     FileListing listing;
-    listing.directory = directory.string();
+    listing.directory = cp437FileName(directory.string());
     if (listing.directory.size() > 1 && listing.directory.back() == '/')
         listing.directory.pop_back();
 
     for (fs::directory_iterator it(directory, error), end; !error && it != end;
          it.increment(error)) {
-        std::string name = it->path().filename().string();
+        std::string name = cp437FileName(it->path().filename().string());
         if (!matchesPattern(name, pattern)) continue;
         std::error_code kindError;
         const bool isDirectory = it->is_directory(kindError);

@@ -1,7 +1,10 @@
 #pragma once
-// The saved games on the disk. A save never overwrites a file in place: it writes a
-// temporary file in the same directory and renames it over the old one only once the whole
-// content is on the disk, so a failed or interrupted save leaves the earlier one as it was.
+// The saved games on the disk. A save never overwrites a file in place where it can help it:
+// it writes a temporary file in the same directory and renames it over the old one only once
+// the whole content is on the disk, so a failed or interrupted save leaves the earlier one as
+// it was. A saved game that is a symbolic link is the file it leads to. Only in a directory
+// the player may not write is a saved game the player may write overwritten in place, with
+// its old content kept to be written back should the new one fail.
 
 #include <string>
 
@@ -24,6 +27,10 @@ class DiskFileSystem : public FileSystem {
 
   private:
     std::string resolve(const std::string& name) const;
+    std::string resolveUnconverted(const std::string& name) const;
+    bool beginInPlace(const std::string& target);
+    bool restoreInPlace();
+    bool closeInPlace();
     void dropTemporary();
 
     std::string directory_;
@@ -32,4 +39,7 @@ class DiskFileSystem : public FileSystem {
     bool writeFailed_ = false;
     std::string target_;    // the file a save replaces
     std::string temporary_; // where the save writes meanwhile
+    bool inPlace_ = false;  // the save overwrites target_ itself
+    std::string previous_;  // target_'s content before an in-place save
+    std::size_t written_ = 0;
 };
