@@ -67,6 +67,24 @@ wait_for "'xyz.vrt' non est !"
 wait_for "aetas:  16"
 cmp -s "$e2e_dir/ludus.copy" "$saved" || fail "ludus.vrt changed"
 
+# A letter above 127 typed in the name: a UTF-8 file name, shown back by the listing.
+send 7
+wait_for "*** prospectus ***"
+send 2
+wait_for "quo nomine depone vis ?"
+send -l "Säve"
+send Enter
+wait_for "aetas:  16"
+[ -f "$e2e_dir/Säve.vrt" ] || fail "no Säve.vrt: $(ls -b "$e2e_dir")"
+send 7
+wait_for "*** prospectus ***"
+send 1
+wait_for "Bytes frei"
+[[ "$(row 10)" == *"Säve    .vrt"* ]] || fail "row 10: $(row 10)"
+send -l "Säve"
+send Enter
+wait_for "aetas:  16"
+
 send f
 wait_for "VORTANem reapse finire ?"
 send i
