@@ -35,12 +35,14 @@ void waitForSilence(RealClockDevice& device, ToneOutput& output) {
 void sirenTiming() {
     RealClockDevice device;
     Console console(device);
-    SilentToneOutput output(false, nullptr);
-    Sound sound(output);
-    sirenSweep(console, sound, 2000, 550, 500);
-    playTone(console, sound, 0, 1.0f);
-    waitForSilence(device, output);
-    const std::vector<std::int64_t> begins = output.beginMicros();
+    std::vector<std::int64_t> begins; // read once the generator's thread has ended
+    {
+        SilentToneOutput output(false, nullptr, [&](std::int64_t at) { begins.push_back(at); });
+        Sound sound(output);
+        sirenSweep(console, sound, 2000, 550, 500);
+        playTone(console, sound, 0, 1.0f);
+        waitForSilence(device, output);
+    }
     std::int64_t units = 0;
     std::int64_t worst = 0;
     int f = 2000;

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "console/colours.h"
 #include "console/keys.h"
 #include "console/line_entry.h"
 #include "console/printing.h"
+#include "console/sound.h"
 #include "console/title_bar.h"
 #include "game_fixture.h"
 
@@ -149,6 +152,48 @@ TEST(LineEntry, TheLongestLineIs255CharactersAndMoreRingTheBell) {
     EXPECT_EQ(t.device.bells, 2);
     EXPECT_EQ(t.row(5), padded(std::string(17, 'q'))); // 2 + 255 cells from (2, 1)
     EXPECT_EQ(t.screen().cursorRow, 6);
+}
+
+// On a generator where the bell is a tone of its own time, a paste far past the longest line
+// is still read at once: the bell that sounds for the first refused key answers the keys
+// behind it, however many. A key refused once that bell has ended rings again.
+TEST(LineEntry, RefusedKeysFasterThanTheBellShareOneBell) {
+    constexpr std::int64_t kBellMicros = (kBellTone.units + kBellGap.units) * kToneUnitMicros;
+    struct Case {
+        const char* name;
+        std::size_t pasted;                // characters at once, the longest line and more
+        std::vector<std::int64_t> laterAt; // when each key after them arrives
+        std::string last;                  // the key that ends the entry, right after them
+        int bells;
+    };
+    const Case cases[] = {
+        {"a paste, then Enter", 255 + 10'000, {}, "\r", 1},
+        {"a paste, then Ctrl+C", 255 + 10'000, {}, "\x03", 1},
+        {"keys apart, one during a bell", 255, {1'000'000, 1'050'000, 2'000'000}, "\r", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessDevice device;
+        HeadlessToneOutput tones(device, HeadlessBell::asTone);
+        Console console(device);
+        Sound sound(tones);
+        device.typeText(std::string(c.pasted, 'q'));
+        for (const std::int64_t at : c.laterAt) device.typeKeyAt(at, "p");
+        const std::int64_t lastAt = c.laterAt.empty() ? 0 : c.laterAt.back();
+        device.typeKeyAt(lastAt, c.last);
+        try {
+            EXPECT_EQ(enterLineText(console, sound), std::string(255, 'q'));
+            EXPECT_EQ(c.last, "\r");
+        } catch (const ProgramInterrupted&) {
+            EXPECT_EQ(c.last, "\x03");
+        }
+        EXPECT_LT(device.nowMicros(), lastAt + kBellMicros)
+            << "the last key waited behind the bells";
+        const std::vector<SoundedTone>& sounded = tones.sounded();
+        EXPECT_EQ(std::count_if(sounded.begin(), sounded.end(),
+                                [](const SoundedTone& s) { return s.tone == kBellTone; }),
+                  c.bells);
+    }
 }
 
 TEST(LineEntry, ARefusedNumberIsAskedForAgainThreeRowsBelow) {

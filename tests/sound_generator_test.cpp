@@ -5,7 +5,14 @@
 #include <fstream>
 #include <iterator>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizer's count of the bytes allocated and not yet freed (GCC ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
 
 #include "console/console.h"
 #include "console/sound.h"
@@ -50,6 +57,17 @@ void expectValidWav(const std::string& path, int rate, std::uint32_t samples) {
     EXPECT_EQ(le32(b, 32), 2u | 16u << 16); // two bytes a sample, 16 bits
     EXPECT_EQ(std::string(b.begin() + 36, b.begin() + 40), "data");
     EXPECT_EQ(le32(b, 40), 2 * samples);
+}
+
+// The bytes the program holds on the heap: every thread's under the sanitizers (the test
+// build); else the main arena's and every large block's, which is where a growing record lands.
+std::int64_t heapBytesInUse() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+#endif
 }
 
 std::string tempPath(const char* name) {
@@ -161,7 +179,9 @@ TEST(SilentToneOutput, KeepsTheTimingAndRecordsEverySample) {
         std::int64_t started = 0;
         std::int64_t returned = 0;
         {
-            SilentToneOutput output(muted, recorder.get());
+            // Read once the generator's thread has ended with the output.
+            SilentToneOutput output(muted, recorder.get(),
+                                    [&](std::int64_t at) { begins.push_back(at); });
             Sound sound(output);
             started = device.nowMicros();
             // Eight quarter notes and a rest, 1800 units: 4.5 s would be too long for a test, so
@@ -171,7 +191,6 @@ TEST(SilentToneOutput, KeepsTheTimingAndRecordsEverySample) {
             beep(console, sound); // waits for the tune, then rings the bell
             beep(console, sound); // waits for the first bell and its gap
             while (output.unfinished() > 0) device.sleepMicros(1000);
-            begins = output.beginMicros();
         }
         // Muted, the bell is only a tone of the generator; unmuted without a sound card the
         // terminal's bell rings as well, on the generator's time.
@@ -212,4 +231,24 @@ TEST(SilentToneOutput, KeepsTheTimingAndRecordsEverySample) {
         }
         std::remove(path.c_str());
     }
+}
+
+// The generator keeps nothing of the entries it has sounded: however many went through it,
+// it holds the same memory. Entries of no length pass through it at once, so the test needs
+// no real time for them.
+TEST(SilentToneOutput, HoldsTheSameMemoryHoweverManyEntriesSounded) {
+    SilentToneOutput output(true, nullptr);
+    const auto sound = [&](int entries) {
+        for (int queued = 0; queued < entries;) {
+            if (output.tryQueue({440, 0}))
+                ++queued;
+            else
+                std::this_thread::yield();
+        }
+        while (output.unfinished() > 0) std::this_thread::yield();
+    };
+    sound(1000); // the generator's own buffers are in place after its first entries
+    const std::int64_t before = heapBytesInUse();
+    sound(100'000);
+    EXPECT_LT(heapBytesInUse() - before, 16 * 1024) << "bytes more after 100,000 entries";
 }

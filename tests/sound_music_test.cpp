@@ -175,6 +175,23 @@ TEST(Sound, BeepWaitsForABackgroundTune) {
     EXPECT_EQ(t.device.nowMicros(), 1303 * kToneUnitMicros) << "a bell alone takes no time";
 }
 
+// Where the bell is a tone of the generator, a screen's beeps in a row stay apart: each waits
+// for the bell before it and its gap.
+TEST(Sound, BeepsInARowStayApartOnTheGenerator) {
+    HeadlessDevice device;
+    HeadlessToneOutput tones(device, HeadlessBell::asTone);
+    Console console(device);
+    Sound sound(tones);
+    beep(console, sound);
+    beep(console, sound);
+    const std::int64_t bell = kBellTone.units * kToneUnitMicros;
+    const std::int64_t gap = kBellGap.units * kToneUnitMicros;
+    const std::vector<SoundedTone> expected = {
+        {kBellTone, 0}, {kBellGap, bell}, {kBellTone, bell + gap}, {kBellGap, 2 * bell + gap}};
+    EXPECT_EQ(tones.sounded(), expected);
+    EXPECT_EQ(device.bells, 0) << "the generator's bell is the only one";
+}
+
 TEST(Sound, TheSirenFallsIn146ContiguousTones) {
     TestGame t;
     sirenSweep(t.console(), t.game.sound, 2000, 550, 500);

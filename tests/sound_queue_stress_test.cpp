@@ -70,7 +70,9 @@ TEST(ToneQueueStress, AFullQueueWaitsForTheRealTimeGenerator) {
     std::int64_t queuedAll = 0;
     const std::int64_t start = device.nowMicros();
     {
-        SilentToneOutput output(false, recorder.get());
+        // Read once the generator's thread has ended with the output.
+        SilentToneOutput output(false, recorder.get(),
+                                [&](std::int64_t at) { begins.push_back(at); });
         Sound sound(output);
         sound.music.mode = MusicMode::background;
         for (int i = 0; i < 150; ++i)
@@ -78,7 +80,6 @@ TEST(ToneQueueStress, AFullQueueWaitsForTheRealTimeGenerator) {
         queuedAll = device.nowMicros() - start;
         EXPECT_GT(output.unfinished(), 0);
         while (output.unfinished() > 0) device.sleepMicros(1000);
-        begins = output.beginMicros();
     }
     ASSERT_EQ(begins.size(), 150u);
     for (std::size_t i = 1; i < begins.size(); ++i) EXPECT_GE(begins[i], begins[i - 1]);

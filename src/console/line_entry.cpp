@@ -40,7 +40,7 @@ std::string readLine(Console& console, Sound& sound) {
             endEcho(console, echo, editor);
             return editor.line;
         case KeyEffect::bell:
-            beep(console, sound);
+            beepUnlessRinging(console, sound);
             break;
         case KeyEffect::interrupt:
             printText(console, kInterrupted);

@@ -15,9 +15,10 @@ template <typename Condition> void waitFor(Console& console, ToneOutput& output,
     while (!done()) console.device.sleepMicros(output.recheckMicros());
 }
 
-void queueTone(Console& console, ToneOutput& output, Tone tone) {
+void queueTone(Console& console, Sound& sound, Tone tone) {
     if (tone.units <= 0) return;
-    waitFor(console, output, [&] { return output.tryQueue(tone); });
+    waitFor(console, sound.output, [&] { return sound.output.tryQueue(tone); });
+    sound.bellQueuedLast = false;
 }
 
 // A tune that breaks the notation is a fault of the program: loud where it is built for
@@ -34,7 +35,16 @@ void beep(Console& console, Sound& sound) {
     presentScreen(console);
     ToneOutput& output = sound.output;
     waitFor(console, output, [&] { return output.unfinished() == 0; });
+    sound.bellQueuedLast = true;
     if (!output.queueBell()) console.device.ringBell();
+}
+
+void beepUnlessRinging(Console& console, Sound& sound) {
+    if (sound.bellQueuedLast && sound.output.unfinished() > 0) {
+        presentScreen(console);
+        return;
+    }
+    beep(console, sound);
 }
 
 void playMusic(Console& console, Sound& sound, std::string_view tune) {
@@ -42,7 +52,7 @@ void playMusic(Console& console, Sound& sound, std::string_view tune) {
     const MusicReading reading = readMusicString(tune, sound.music);
     if (!reading.fault.empty()) reportMusicFault(reading.fault);
     ToneOutput& output = sound.output;
-    for (const Tone& tone : reading.tones) queueTone(console, output, tone);
+    for (const Tone& tone : reading.tones) queueTone(console, sound, tone);
     if (sound.music.mode == MusicMode::foreground)
         waitFor(console, output, [&] { return output.waiting() == 0; });
 }
@@ -53,7 +63,7 @@ void playTone(Console& console, Sound& sound, int hertz, float ticks) {
     if (sound.music.mode == MusicMode::foreground)
         waitFor(console, output, [&] { return output.waiting() == 0; });
     const float units = ticks * kUnitsPerTick;
-    queueTone(console, output, {std::max(0, hertz), static_cast<int>(std::lround(units))});
+    queueTone(console, sound, {std::max(0, hertz), static_cast<int>(std::lround(units))});
 }
 
 void sirenSweep(Console& console, Sound& sound, int startHz, int endHz, int k) {

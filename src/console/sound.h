@@ -15,10 +15,16 @@ struct Sound {
     // The generator the program opened: the sound card, a silent one, or a headless one.
     ToneOutput& output;
     MusicState music;
+    // The entries queued last are a bell's: while they sound, the bell is still ringing.
+    bool bellQueuedLast = false;
 };
 
 // Waits until nothing is sounding or queued, then rings the bell once.
 void beep(Console& console, Sound& sound);
+// The bell for a refused key: rings as beep does, unless the bell is still sounding (for the
+// key before, say), which then answers this key too. So keys typed or pasted faster than a
+// bell lasts never wait for one bell after another.
+void beepUnlessRinging(Console& console, Sound& sound);
 // Plays a tune in the music notation (foreground: returns when its last note has begun).
 void playMusic(Console& console, Sound& sound, std::string_view tune);
 // A tone of the given frequency for the given number of clock ticks of 1/18.2 s.

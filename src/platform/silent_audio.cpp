@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
+#include <vector>
 
 #include "platform/posix_helpers.h"
 #include "platform/wav_recorder.h"
@@ -16,8 +18,9 @@ constexpr std::int64_t kShortestRecheckMicros = 100;
 
 } // namespace
 
-SilentToneOutput::SilentToneOutput(bool bellAsTone, WavRecorder* recorder)
-    : bellAsTone_(bellAsTone), recorder_(recorder), thread_([this] { run(); }) {}
+SilentToneOutput::SilentToneOutput(bool bellAsTone, WavRecorder* recorder, EntryBegun entryBegun)
+    : bellAsTone_(bellAsTone), recorder_(recorder), entryBegun_(std::move(entryBegun)),
+      thread_([this] { run(); }) {}
 
 SilentToneOutput::~SilentToneOutput() {
     {
@@ -42,11 +45,6 @@ std::int64_t SilentToneOutput::recheckMicros() {
     return std::clamp(left, kShortestRecheckMicros, kLongestRecheckMicros);
 }
 
-std::vector<std::int64_t> SilentToneOutput::beginMicros() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return beginMicros_;
-}
-
 void SilentToneOutput::run() {
     const int rate = wave_.sampleRate();
     std::vector<std::int16_t> block(kBlockFrames);
@@ -65,9 +63,11 @@ void SilentToneOutput::run() {
                     static_cast<int>(std::min<std::int64_t>(due - rendered, kBlockFrames));
                 const std::uint64_t begunBefore = wave_.entriesBegun();
                 const int busy = wave_.render(queue_, block.data(), frames);
-                const std::int64_t now = steadyMicros();
-                for (std::uint64_t i = begunBefore; i < wave_.entriesBegun(); ++i)
-                    beginMicros_.push_back(now);
+                if (entryBegun_) {
+                    const std::int64_t now = steadyMicros();
+                    for (std::uint64_t i = begunBefore; i < wave_.entriesBegun(); ++i)
+                        entryBegun_(now);
+                }
                 if (recorder_ != nullptr)
                     recorder_->append(block.data(), static_cast<std::size_t>(busy));
                 rendered += frames;

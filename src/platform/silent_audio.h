@@ -6,9 +6,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 #include "console/tone_output.h"
 #include "platform/audio_synth.h"
@@ -17,10 +17,15 @@ class WavRecorder;
 
 class SilentToneOutput : public ToneOutput {
   public:
+    // Called on the generator's thread when an entry begins, with the time on the steady
+    // clock in microseconds. The generator itself keeps nothing of the entries it sounded, so
+    // a run of any length takes the same memory; whoever wants their times keeps them.
+    using EntryBegun = std::function<void(std::int64_t beginMicros)>;
+
     // bellAsTone: the bell is only a (silent) tone of the generator, as when muted; otherwise
     // the terminal's bell rings as well. Either way the tone keeps the bell's time, as on the
     // sound card, and is recorded. The recorder, when given, receives every generated sample.
-    SilentToneOutput(bool bellAsTone, WavRecorder* recorder);
+    SilentToneOutput(bool bellAsTone, WavRecorder* recorder, EntryBegun entryBegun = {});
     ~SilentToneOutput() override;
     SilentToneOutput(const SilentToneOutput&) = delete;
     SilentToneOutput& operator=(const SilentToneOutput&) = delete;
@@ -31,20 +36,17 @@ class SilentToneOutput : public ToneOutput {
     std::int64_t recheckMicros() override;
     bool queueBell() override { return queueBellTones(*this) && bellAsTone_; }
 
-    // When each entry so far began to sound, on the steady clock in microseconds.
-    std::vector<std::int64_t> beginMicros() const;
-
   private:
     void run();
 
     const bool bellAsTone_;
     WavRecorder* const recorder_;
+    const EntryBegun entryBegun_;
     ToneQueue queue_;
     SquareWave wave_{kPreferredSampleRate};
     std::atomic<std::int64_t> nextChangeMicros_{0};
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::condition_variable wake_;
     bool stop_ = false;
-    std::vector<std::int64_t> beginMicros_;
     std::thread thread_;
 };

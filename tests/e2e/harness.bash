@@ -64,9 +64,9 @@ wait_for_exit() {
     fail "the game did not end"
 }
 
-# From the start of the program to the first main menu: Escape skips the intro, a key leaves
-# the examination's first page, the family name Varius passes the examination, and a key after the first name starts the career.
-reach_main_menu() {
+# From the start of the program to the question for the first name: Escape skips the intro, a
+# key leaves the examination's first page, and the family name Varius passes the examination.
+reach_first_name() {
     wait_for "grex operis VORTAN"
     send Escape
     wait_for "priusquam incipias vortanatem petere,"
@@ -74,6 +74,12 @@ reach_main_menu() {
     wait_for "quod nomen gentile tibi est ?"
     send Varius Enter
     wait_for "Quid est praenomen tuum ?"
+}
+
+# From the start of the program to the first main menu: a key after the first name starts the
+# career.
+reach_main_menu() {
+    reach_first_name
     send Gaius Enter
     wait_for "vix ad finem venisti !"
     send x
