@@ -1,7 +1,8 @@
 # `make` builds the game, `make play` starts it, `make test` runs every test, `make install`
 # installs it (PREFIX, DESTDIR), `make deb` builds the Debian package and `make deb-check` checks
-# it. The first four check the Debian packages they need and install the missing ones, except
-# inside a package build (DEB_BUILD_OPTIONS or DESTDIR set) or with NO_DEPS=1.
+# it, `make web` builds the web edition into build-web/. They check the Debian packages they
+# need and install the missing ones, except inside a package build (DEB_BUILD_OPTIONS or DESTDIR
+# set) or with NO_DEPS=1.
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 export VORTAN_NO_DEPS := $(if $(NO_DEPS),1,$(VORTAN_NO_DEPS))
@@ -9,7 +10,13 @@ export VORTAN_NO_DEPS := $(if $(NO_DEPS),1,$(VORTAN_NO_DEPS))
 GAME_FLAGS = -DCMAKE_BUILD_TYPE=Release -DVORTAN_TESTS=OFF -DVORTAN_BENCH=OFF \
 	-DCMAKE_INSTALL_PREFIX=$(PREFIX)
 
-.PHONY: all play test install deb deb-check deps deps-test deps-deb bench clean
+# Debian's emcc finds Debian's own acorn module only through NODE_PATH.
+EMCC_ENV = NODE_PATH=/usr/share/nodejs
+WEB_FLAGS = -DCMAKE_BUILD_TYPE=Release -DVORTAN_TESTS=OFF \
+	-DVORTAN_GLYPH_GENERATOR=$(CURDIR)/build-host/glyph_table_generator
+
+.PHONY: all play test install deb deb-check deps deps-test deps-deb deps-web bench clean web \
+	web-test-page web-configure
 
 all: deps
 	cmake -S . -B build $(GAME_FLAGS)
@@ -18,7 +25,7 @@ all: deps
 play: all
 	./build/vortan
 
-test: deps-test
+test: deps-test web-test-page
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVORTAN_SANITIZE=ON -DVORTAN_BENCH=ON
 	cmake --build build-test -j $(JOBS)
 	cd build-test && ctest --output-on-failure -j $(JOBS)
@@ -33,11 +40,28 @@ deb: deps-deb
 deb-check: deb
 	bash scripts/deb.sh check
 
+# The web edition: build-web/ holds index.html, vortan.js and vortan.wasm, for any static
+# web server. The glyph tables come from a tool built natively first (build-host/).
+web: web-configure
+	$(EMCC_ENV) cmake --build build-emscripten -j $(JOBS) --target vortan_web
+
+# The page the browser test drives (build-web-test/), which can read its screen as text.
+web-test-page: web-configure
+	$(EMCC_ENV) cmake --build build-emscripten -j $(JOBS) --target vortan_web_test
+
+web-configure: deps-web
+	cmake -S tools/glyph_tables -B build-host -DCMAKE_BUILD_TYPE=Release
+	cmake --build build-host -j $(JOBS)
+	$(EMCC_ENV) emcmake cmake -S . -B build-emscripten $(WEB_FLAGS)
+
 deps:
 	@bash scripts/install-deps.sh
 
 deps-test:
 	@bash scripts/install-deps.sh --test
+
+deps-web:
+	@bash scripts/install-deps.sh --web
 
 deps-deb:
 	@bash scripts/install-deps.sh --deb
@@ -48,4 +72,5 @@ bench: deps
 	bash bench/run-all.sh build-bench
 
 clean:
-	rm -rf build build-test build-bench build-deb
+	rm -rf build build-test build-bench build-deb build-host build-emscripten build-web \
+	build-web-test

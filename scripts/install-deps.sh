@@ -5,6 +5,9 @@
 #   install-deps.sh          building and running the game
 #   install-deps.sh --test   also the unit and end-to-end tests and the fuzzers
 #   install-deps.sh --deb    also building and checking the Debian package
+#   install-deps.sh --web    also building the web edition
+# --test covers the web edition and its browser test too, whose npm packages it installs
+# from tests/web/package-lock.json.
 # Never inside a package build (DEB_BUILD_OPTIONS or DESTDIR set), nor with VORTAN_NO_DEPS=1:
 # there the build dependencies are the packager's business, and apt-get is not to be called.
 set -euo pipefail
@@ -36,6 +39,16 @@ test_packages=(
     appstream          # the checks of the menu entry and the metadata
     desktop-file-utils
 )
+web_packages=(
+    emscripten # the compiler to WebAssembly
+    nodejs     # which emcc runs on
+)
+browser_test_packages=(
+    chromium # the browser the web edition's test drives, headless
+)
+# npm installs the test's driver of the browser; some builds of nodejs bring their own npm,
+# which Debian's package would conflict with.
+command -v npm >/dev/null || browser_test_packages+=(npm)
 deb_packages=(
     libgtest-dev # the package build runs the unit tests
     libpng-dev   # and their golden frames
@@ -49,7 +62,8 @@ deb_packages=(
 
 packages=("${build_packages[@]}")
 case "${1:-}" in
---test) packages+=("${test_packages[@]}") ;;
+--test) packages+=("${test_packages[@]}" "${web_packages[@]}" "${browser_test_packages[@]}") ;;
+--web) packages+=("${web_packages[@]}") ;;
 --deb) packages+=("${deb_packages[@]}") ;;
 "") ;;
 *)
@@ -64,7 +78,24 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+
+# The browser test's driver (puppeteer-core, which downloads no browser) as the lock file
+# pins it; again only when what is installed differs from the lock.
+install_npm_packages() {
+    [ "${1:-}" = "--test" ] || return 0
+    local web_tests
+    web_tests="$(cd "$(dirname "$0")/../tests/web" && pwd)"
+    local stamp="$web_tests/node_modules/.installed-lock.json"
+    if ! cmp -s "$web_tests/package-lock.json" "$stamp" 2>/dev/null; then
+        (cd "$web_tests" && npm ci --no-audit --no-fund --loglevel=error)
+        cp "$web_tests/package-lock.json" "$stamp"
+    fi
+}
+
+if [ ${#missing[@]} -eq 0 ]; then
+    install_npm_packages "${1:-}"
+    exit 0
+fi
 
 install_line="apt-get install -y ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
@@ -84,3 +115,4 @@ echo "Installing: ${missing[*]}"
 # sudo resets the environment, so the setting goes on apt-get's own command line.
 "${runner[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
 "${runner[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+install_npm_packages "${1:-}"

@@ -1,9 +1,10 @@
 #include "console/number_rules.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
+
+#include "console/float_text.h"
 
 namespace {
 
@@ -126,10 +127,8 @@ NumberConversion decimalValue(const Decimal& d) {
     const long long decade = d.scale + static_cast<long long>(d.digits.size()) - 1;
     if (decade > kOverflowDecade) return {Refusal::overflow, 0};
     if (decade < kUnderflowDecade) return {Refusal::none, 0};
-    // from_chars, unlike strtod, does not depend on the locale's decimal point.
     const std::string text = d.digits + "e" + std::to_string(d.scale);
-    float value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [value, length, ec] = readFloat(text);
     if (ec == std::errc::result_out_of_range)
         return decade > 0 ? NumberConversion{Refusal::overflow, 0} : NumberConversion{};
     if (ec != std::errc{} || !std::isfinite(value)) return {Refusal::overflow, 0};

@@ -1,12 +1,12 @@
 #include "records/saved_game.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <variant>
 
 #include "career/career_state.h"
+#include "console/float_text.h"
 #include "console/number_form.h"
 
 namespace {
@@ -73,12 +73,10 @@ class FieldReader {
         skipSeparator();
         if (!isNumberForm(field)) return std::nullopt;
         if (field[0] == '+') field.remove_prefix(1);
-        float value = 0;
-        const auto [rest, error] =
-            std::from_chars(field.data(), field.data() + field.size(), value);
+        const auto [value, length, error] = readFloat(field);
         // Out of range means beyond what a single-precision number holds (above its largest
         // value, or too small to tell from zero).
-        if (error != std::errc{} || rest != field.data() + field.size() || !std::isfinite(value))
+        if (error != std::errc{} || length != field.size() || !std::isfinite(value))
             return std::nullopt;
         return value;
     }

@@ -1,0 +1,230 @@
+// The page around the game: the canvas, the keyboard, Web Audio, the folder of saved games
+// in IndexedDB, and the buttons that move a saved game between the browser and the disk.
+// This runs before the game's module starts; the game calls the Module.vortan* functions.
+
+(function () {
+  'use strict';
+  var SAVES = '/ludi';
+  var FRAME_WIDTH = 640;
+  var FRAME_HEIGHT = 400;
+  // Web Audio's buffer: about 11 ms at 48 kHz, shorter than the siren's shortest tone.
+  var AUDIO_BUFFER = 512;
+
+  var canvas = null;
+  var context2d = null;
+  var image = null;
+  var wake = null; // resolves the game's wait for a key
+  var ended = false;
+  var storing = Promise.resolve();
+
+  function element(id) {
+    return document.getElementById(id);
+  }
+
+  // The largest whole multiple of 640 x 400 device pixels that fits the window.
+  function fitCanvas() {
+    var ratio = window.devicePixelRatio || 1;
+    var controls = element('controls');
+    var spareHeight = window.innerHeight - (controls ? controls.offsetHeight : 0) - 16;
+    var scale = Math.floor(Math.min((window.innerWidth - 16) * ratio / FRAME_WIDTH,
+                                    spareHeight * ratio / FRAME_HEIGHT));
+    scale = Math.max(1, scale);
+    canvas.style.width = (FRAME_WIDTH * scale / ratio) + 'px';
+    canvas.style.height = (FRAME_HEIGHT * scale / ratio) + 'px';
+  }
+
+  Module.vortanShowFrame = function (rgba, width, height) {
+    if (!image || image.width !== width || image.height !== height)
+      image = context2d.createImageData(width, height);
+    image.data.set(rgba);
+    context2d.putImageData(image, 0, 0);
+  };
+
+  // The game waits: for the time (negative: no limit), and for the next key when asked.
+  Module.vortanWait = function (millis, forKey) {
+    return new Promise(function (resolve) {
+      var timer = null;
+      function done(value) {
+        if (timer !== null) clearTimeout(timer);
+        if (wake === done) wake = null;
+        resolve(value);
+      }
+      if (millis >= 0) timer = setTimeout(done, millis, 0);
+      if (forKey) wake = done;
+    });
+  };
+
+  // --- sound ---
+  var audio = null;
+  var gain = null;
+  try {
+    audio = new (window.AudioContext || window.webkitAudioContext)();
+    gain = audio.createGain();
+    var generator = audio.createScriptProcessor(AUDIO_BUFFER, 0, 1);
+    generator.onaudioprocess = function (event) {
+      var out = event.outputBuffer.getChannelData(0);
+      var at = Module._vortanAudioFill ? Module._vortanAudioFill(out.length) : 0;
+      if (at) out.set(HEAPF32.subarray(at >> 2, (at >> 2) + out.length));
+      else out.fill(0);
+    };
+    generator.connect(gain);
+    gain.connect(audio.destination);
+  } catch (e) {
+    audio = null; // no Web Audio: the generator runs on the clock, in silence
+  }
+
+  function tellPlaying() {
+    if (Module._vortanAudioPlaying)
+      Module._vortanAudioPlaying(audio && audio.state === 'running' ? 1 : 0);
+  }
+  if (audio) audio.onstatechange = tellPlaying;
+
+  Module.vortanSampleRate = function () {
+    return audio ? audio.sampleRate : 48000;
+  };
+  Module.vortanGeneratorReady = tellPlaying;
+
+  function setMuted(muted) {
+    if (gain) gain.gain.value = muted ? 0 : 1;
+    try {
+      localStorage.setItem('vortan-mute', muted ? '1' : '0');
+    } catch (e) {}
+  }
+
+  // --- keys ---
+  function onKeyDown(event) {
+    if (ended || !Module._vortanKeyDown) return;
+    if (event.target && event.target.tagName === 'SELECT') return;
+    // Browsers start sound only after a gesture of the player: the first key is one.
+    if (audio && audio.state === 'suspended') audio.resume();
+    var key = event.key || '';
+    var length = lengthBytesUTF8(key) + 1;
+    var text = _malloc(length);
+    stringToUTF8(key, text, length);
+    var taken = Module._vortanKeyDown(text, event.ctrlKey, event.altKey, event.shiftKey,
+                                      event.metaKey);
+    _free(text);
+    if (!taken) return;
+    event.preventDefault();
+    if (wake) wake(1);
+  }
+
+  // --- saved games ---
+  function savedGames() {
+    try {
+      return FS.readdir(SAVES).filter(function (name) {
+        return /\.vrt$/.test(name) && FS.isFile(FS.stat(SAVES + '/' + name).mode);
+      }).sort();
+    } catch (e) {
+      return [];
+    }
+  }
+
+  function refreshSaves() {
+    var list = element('saves');
+    if (!list) return;
+    var chosen = list.value;
+    list.innerHTML = '';
+    savedGames().forEach(function (name) {
+      var option = document.createElement('option');
+      option.value = option.textContent = name;
+      list.appendChild(option);
+    });
+    if (chosen) list.value = chosen;
+    element('download').disabled = list.options.length === 0;
+  }
+
+  // Writes the folder through to IndexedDB, one write after the other; resolves to 1 when
+  // it is stored.
+  Module.vortanStore = function () {
+    storing = storing.then(function () {
+      return new Promise(function (resolve) {
+        FS.syncfs(false, function (error) {
+          refreshSaves();
+          resolve(error ? 0 : 1);
+        });
+      });
+    });
+    return storing;
+  };
+
+  function download() {
+    var name = element('saves').value;
+    if (!name) return;
+    var bytes = FS.readFile(SAVES + '/' + name);
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+    canvas.focus();
+  }
+
+  // A saved game from the disk joins the folder under its own name, ending in .vrt.
+  function upload(event) {
+    var files = Array.prototype.slice.call(event.target.files || []);
+    var reads = files.map(function (file) {
+      return file.arrayBuffer().then(function (content) {
+        var name = file.name.replace(/^.*[\\/]/, '').replace(/\.vrt$/i, '') + '.vrt';
+        FS.writeFile(SAVES + '/' + name, new Uint8Array(content));
+      });
+    });
+    Promise.all(reads).then(Module.vortanStore).then(function () {
+      event.target.value = '';
+      canvas.focus();
+    });
+  }
+
+  Module.vortanGameEnded = function () {
+    ended = true;
+    var again = element('again');
+    again.hidden = false;
+    again.focus();
+  };
+
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    FS.mkdir(SAVES);
+    FS.mount(IDBFS, {}, SAVES);
+    addRunDependency('vortan-saves');
+    FS.syncfs(true, function (error) {
+      if (error) console.warn('saved games not read from IndexedDB:', error);
+      refreshSaves();
+      removeRunDependency('vortan-saves');
+    });
+  });
+
+  Module.onRuntimeInitialized = function () {
+    if (Module._vortanScreenText)
+      Module.vortanScreenText = function () { return UTF8ToString(Module._vortanScreenText()); };
+  };
+
+  function setUp() {
+    canvas = element('screen');
+    context2d = canvas.getContext('2d', {alpha: false});
+    fitCanvas();
+    window.addEventListener('resize', fitCanvas);
+    document.addEventListener('keydown', onKeyDown);
+    canvas.addEventListener('mousedown', function () { canvas.focus(); });
+    var mute = element('mute');
+    var muted = false;
+    try {
+      muted = localStorage.getItem('vortan-mute') === '1';
+    } catch (e) {}
+    mute.checked = muted;
+    setMuted(muted);
+    mute.addEventListener('change', function () {
+      setMuted(mute.checked);
+      canvas.focus();
+    });
+    element('download').addEventListener('click', download);
+    element('upload').addEventListener('change', upload);
+    element('again').addEventListener('click', function () { location.reload(); });
+    canvas.focus();
+  }
+
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', setUp);
+  else setUp();
+})();

@@ -1,0 +1,60 @@
+#pragma once
+// The browser page as the game's device: draws each screen through the pixel renderer into
+// the page's canvas, takes keys from the page's keyboard events, and waits on the browser's
+// timers and events (the game's blocking waits become waits on events, so nothing runs
+// while the game waits).
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "console/device.h"
+#include "console/screen.h"
+#include "platform/pixel_renderer.h"
+
+class WebDevice : public Device {
+  public:
+    WebDevice();
+    ~WebDevice() override;
+    WebDevice(const WebDevice&) = delete;
+    WebDevice& operator=(const WebDevice&) = delete;
+
+    // A key from the page; wakes a wait for keys.
+    void addKey(std::string key);
+    // Draws what was presented last, if the canvas does not show it yet.
+    void flush();
+    // The screen presented last, as the page shows it.
+    const Screen& shown() const { return shown_; }
+
+    void present(const Screen& screen) override;
+    std::string readKey(std::int64_t timeoutMicros) override;
+    bool awaitNewKey(std::int64_t timeoutMicros) override;
+    std::int64_t nowMicros() override;
+    void sleepMicros(std::int64_t micros) override;
+    std::uint64_t timeOfDaySeed() override;
+    void ringBell() override {} // the bell sounds through the tone generator
+    std::uint16_t equipmentWord() override { return kColourEquipment; }
+    bool canShowPixels() override { return true; }
+
+  private:
+    static constexpr std::uint16_t kColourEquipment = 0x20; // an 80-column colour display
+
+    enum class Wake { timeout, key };
+    // Waits until the deadline (negative: none) or, when wanted, the next key, keeping the
+    // blinking going meanwhile.
+    Wake waitUntil(std::int64_t deadlineMicros, bool forKey);
+    bool anythingBlinks() const;
+    void draw(BlinkPhase phase);
+
+    Screen shown_{};
+    RgbaFrame frame_;
+    BlinkPhase drawnPhase_{};
+    std::uint64_t presentedRevision_ = ~0ull;
+    std::int64_t lastDrawMicros_ = 0;
+    bool dirty_ = true;
+    std::deque<std::string> keys_;
+    std::uint64_t keysArrived_ = 0;
+};
+
+// The one device of the page, for the page's events.
+WebDevice* pageDevice();

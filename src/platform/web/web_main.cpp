@@ -1,0 +1,33 @@
+// The web edition's entry: the page's devices, then the game's screens. When the game ends
+// its last screen stays on the page, which offers to start again.
+
+#include <emscripten.h>
+
+#include "career/game.h"
+#include "console/clock_dice.h"
+#include "game_loop.h"
+#include "platform/web/web_device.h"
+#include "platform/web/web_file_system.h"
+#include "platform/web/web_tone_output.h"
+
+namespace {
+
+EM_JS(int, pageSampleRate, (), { return Module.vortanSampleRate(); });
+EM_JS(void, generatorReady, (), { Module.vortanGeneratorReady(); });
+EM_JS(void, gameEnded, (int status), { Module.vortanGameEnded(status); });
+
+} // namespace
+
+int main() {
+    WebDevice device;
+    WebFileSystem files;
+    ClockDice dice(device);
+    WebToneOutput tones(device, pageSampleRate());
+    generatorReady();
+    Game game(device, tones, files, dice);
+    const int status = runGame(game, {ScreenId::intro});
+    presentScreen(game.console);
+    device.flush();
+    gameEnded(status);
+    return status;
+}

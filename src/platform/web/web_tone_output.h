@@ -1,0 +1,49 @@
+#pragma once
+// The tone generator in the browser: the square wave of the sound card, synthesised from the
+// tone queue into Web Audio's buffers. Browsers start audio only after a gesture of the
+// player; until then, and whenever the page cannot play, the same generator runs on the
+// clock without sound, so the game's timing never depends on the sound.
+
+#include <cstdint>
+#include <vector>
+
+#include "console/tone_output.h"
+#include "platform/audio_synth.h"
+
+struct Device;
+
+class WebToneOutput : public ToneOutput {
+  public:
+    WebToneOutput(Device& clock, int sampleRate);
+    ~WebToneOutput() override;
+    WebToneOutput(const WebToneOutput&) = delete;
+    WebToneOutput& operator=(const WebToneOutput&) = delete;
+
+    bool tryQueue(Tone tone) override;
+    int unfinished() override;
+    int waiting() override;
+    std::int64_t recheckMicros() override;
+    bool queueBell() override { return queueBellTones(*this) && playing_; }
+
+    // Web Audio asks for the next samples, -1 to 1; the page plays them (or mutes them).
+    const float* fill(int frames);
+    // Whether Web Audio now drains the queue; otherwise the clock does.
+    void setPlaying(bool playing);
+
+  private:
+    // Lets the generator run to the present on the clock while no audio drains it.
+    void runOnClock();
+
+    Device& clock_;
+    ToneQueue queue_;
+    SquareWave wave_;
+    bool playing_ = false;
+    std::int64_t clockMark_ = 0; // the generator has run on the clock up to here
+    std::int64_t lastFill_ = 0;  // when Web Audio last asked for samples
+    int lastFillFrames_ = 0;
+    std::vector<std::int16_t> samples_;
+    std::vector<float> output_;
+};
+
+// The one generator of the page, for Web Audio's callbacks.
+WebToneOutput* pageToneOutput();

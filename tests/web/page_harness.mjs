@@ -1,0 +1,103 @@
+// What the browser tests share: a static server for a built page on 127.0.0.1, Debian's
+// Chromium driven headless through puppeteer-core, and waits on the text of the game's
+// screen that the test build of the page exposes.
+
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const kTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.wasm': 'application/wasm',
+  '.png': 'image/png',
+};
+
+// Serves the files of the folders under their URL prefixes ('/' for the page itself).
+export async function serve(folders) {
+  const server = http.createServer((request, response) => {
+    const url = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    for (const [prefix, folder] of Object.entries(folders)) {
+      if (!url.startsWith(prefix)) continue;
+      const relative = url.slice(prefix.length) || 'index.html';
+      const file = path.join(folder, relative);
+      if (!file.startsWith(folder)) break;
+      fs.readFile(file, (error, content) => {
+        if (error) {
+          response.writeHead(404);
+          response.end();
+          return;
+        }
+        response.writeHead(200, {'Content-Type': kTypes[path.extname(file)] ||
+                                                 'application/octet-stream'});
+        response.end(content);
+      });
+      return;
+    }
+    response.writeHead(404);
+    response.end();
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {server, url: `http://127.0.0.1:${server.address().port}/`};
+}
+
+export async function launchBrowser() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vortan-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    // root in CI has no user namespace sandbox; the page is our own
+    args: ['--no-sandbox', '--mute-audio'],
+  });
+  return {browser, profile};
+}
+
+export function fail(message) {
+  throw new Error(message);
+}
+
+// The page of the test build, with waits on its screen.
+export class GamePage {
+  constructor(page) {
+    this.page = page;
+    this.errors = [];
+    page.on('pageerror', (error) => this.errors.push(error.message));
+  }
+
+  screenText() {
+    return this.page.evaluate(() => (window.Module && Module.vortanScreenText ?
+                                     Module.vortanScreenText() : ''));
+  }
+
+  async row(n) {
+    return (await this.screenText()).split('\n')[n - 1];
+  }
+
+  // Waits until the screen shows the text somewhere (blinking text only half the time).
+  async waitFor(text, timeout = 30000) {
+    try {
+      await this.page.waitForFunction(
+          (wanted) => window.Module && Module.vortanScreenText &&
+                      Module.vortanScreenText().includes(wanted),
+          {polling: 50, timeout}, text);
+    } catch (error) {
+      fail(`the screen never showed '${text}'; it shows:\n${await this.screenText()}`);
+    }
+  }
+
+  async press(key) {
+    await this.page.keyboard.press(key);
+  }
+
+  async type(text) {
+    await this.page.keyboard.type(text);
+  }
+
+  async enter(text) {
+    await this.type(text);
+    await this.press('Enter');
+  }
+}
