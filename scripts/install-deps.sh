@@ -33,6 +33,7 @@ test_packages=(
     libpng-dev         # the golden frames of the pixel picture
     tmux               # end-to-end tests in a real terminal
     clang              # the fuzz targets
+    locales            # the end-to-end test in a Latin-1 locale makes one
     libclang-rt-dev    # the libFuzzer runtime that goes with the default clang
     mandoc             # the manual page's checks
     man-db

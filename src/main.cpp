@@ -43,6 +43,11 @@ int main(int argc, char** argv) {
                    stderr);
         return kUsageError;
     }
+    if (!isatty(STDOUT_FILENO)) {
+        std::fputs("vortan: standard output is not a terminal; VORTAN is played in a terminal.\n",
+                   stderr);
+        return kUsageError;
+    }
     try {
         // The sound opens before the terminal, so nothing it might say lands on the screen.
         // It outlives the game, and closing it completes the recording on every way out.

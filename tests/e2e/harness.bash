@@ -15,27 +15,44 @@ fail() {
 }
 
 # Starts the game in a fresh tmux server (with TERM set to E2E_TERM and the variables of E2E_ENV when they are given); a wrapper keeps the terminal settings before and
-# after and the exit status in files, then idles so the screen can still be read.
+# after and the exit status in files, then idles so the screen can still be read. E2E_ROWS
+# sets the terminal's height (25), E2E_STDOUT sends the game's standard output to that file.
+# With E2E_JOB_CONTROL the wrapper is a shell with job control: when the game stops, it
+# keeps the terminal settings in stty-stopped and waits for continue_game to bring it back.
 start_game() {
     local binary
     binary=$(realpath "$1")
     shift
     # A server of its own each time: one just told to quit may still be going away, and a new
     # session on its socket would fail with "server exited unexpectedly".
+    tmux -L "$e2e_socket" kill-server 2>/dev/null || true
     e2e_socket="vortan-e2e-$$-$RANDOM-$RANDOM"
+    rm -f "$e2e_dir/status" "$e2e_dir/stty-after" # a run before this one left them
     cat >"$e2e_dir/run.sh" <<SCRIPT
 cd "$e2e_dir"
+${E2E_JOB_CONTROL:+set -m}
 stty -g >"$e2e_dir/stty-before"
-env ${E2E_TERM:+TERM=$E2E_TERM} ${E2E_ENV:-} "$binary" $* 2>"$e2e_dir/stderr"
-echo \$? >"$e2e_dir/status"
+env ${E2E_TERM:+TERM=$E2E_TERM} ${E2E_ENV:-} "$binary" $* 2>"$e2e_dir/stderr" ${E2E_STDOUT:+>"$E2E_STDOUT"}
+status=\$?
+while [ -n "${E2E_JOB_CONTROL:-}" ] && [ \$status = 148 ]; do # stopped by SIGTSTP
+    stty -g >"$e2e_dir/stty-stopped"
+    while [ ! -e "$e2e_dir/continue" ]; do sleep 0.05; done
+    rm -f "$e2e_dir/continue" "$e2e_dir/stty-stopped"
+    fg >/dev/null
+    status=\$?
+done
+echo \$status >"$e2e_dir/status"
 stty -g >"$e2e_dir/stty-after"
 exec sleep 120
 SCRIPT
     printf 'set -g default-terminal screen-256color\nset -g status off\n' \
         >"$e2e_dir/tmux.conf"
-    tmux -L "$e2e_socket" -f "$e2e_dir/tmux.conf" new-session -d -s game -x 80 -y 25 \
-        -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 "sh $e2e_dir/run.sh"
+    tmux -L "$e2e_socket" -f "$e2e_dir/tmux.conf" new-session -d -s game -x 80 \
+        -y "${E2E_ROWS:-25}" -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 "bash $e2e_dir/run.sh"
 }
+
+# Brings a game stopped under E2E_JOB_CONTROL back to the foreground.
+continue_game() { touch "$e2e_dir/continue"; }
 
 screen_text() { tmux -L "$e2e_socket" capture-pane -p -t game; }
 

@@ -11,8 +11,8 @@ reach_main_menu
 [[ "$(row 5)" == "          electio"* ]] || fail "row 5: $(row 5)"
 [[ "$(row 1)" == *"*** VORTAN ***"* ]] || fail "no title bar"
 # keys the menu does not know do nothing, and in raw mode the terminal's control keys are
-# keys as well: Ctrl+Z, Ctrl+S and Ctrl+\ neither suspend, stop nor quit the game
-send F C-z C-s 'C-\'
+# keys as well: Ctrl+S and Ctrl+\ neither stop the output nor quit the game
+send F C-s 'C-\'
 send 8
 wait_for "aetas:  16.25"
 send f
