@@ -101,7 +101,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string usageText() {
     return "Usage: vortan [OPTION]...\n"
-           "A career in ancient Rome, played in a terminal of at least 80 x 25 characters.\n"
+           "A career in ancient Rome, played in a terminal of at least 80 x 24 characters.\n"
            "\n"
            "  --mono      show the game as on a monochrome display (also when NO_COLOR is set)\n"
            "  --mute      play without sound: the game keeps the same timing, silently\n"
