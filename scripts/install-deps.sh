@@ -32,6 +32,9 @@ test_packages=(
     libgtest-dev
     libpng-dev         # the golden frames of the pixel picture
     tmux               # end-to-end tests in a real terminal
+    xvfb               # the window's end-to-end test on a virtual X display,
+    xdotool            # typed into with real X key events
+    imagemagick        # and compared by screenshot
     clang              # the fuzz targets
     locales            # the end-to-end test in a Latin-1 locale makes one
     libclang-rt-dev    # the libFuzzer runtime that goes with the default clang

@@ -1,4 +1,5 @@
-// The program's entry: reads the flags, opens the terminal and runs the game's screens.
+// The program's entry: reads the flags, opens the terminal or the window and runs the game's
+// screens.
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "platform/command_line.h"
 #include "platform/disk_file_system.h"
 #include "platform/terminal_device.h"
+#include "platform/window_device.h"
 
 namespace {
 
@@ -38,28 +40,41 @@ int main(int argc, char** argv) {
         std::fputs(versionText().c_str(), stdout);
         return 0;
     }
-    if (!isatty(STDIN_FILENO)) {
-        std::fputs("vortan: standard input is not a terminal; VORTAN is played in a terminal.\n",
+    const bool monochrome = line.monochrome || noColorRequested();
+    // The window needs no terminal at all.
+    if (!line.window && !isatty(STDIN_FILENO)) {
+        std::fputs("vortan: standard input is not a terminal; VORTAN is played in a terminal "
+                   "(or with --window).\n",
                    stderr);
         return kUsageError;
     }
-    if (!isatty(STDOUT_FILENO)) {
-        std::fputs("vortan: standard output is not a terminal; VORTAN is played in a terminal.\n",
+    if (!line.window && !isatty(STDOUT_FILENO)) {
+        std::fputs("vortan: standard output is not a terminal; VORTAN is played in a terminal "
+                   "(or with --window).\n",
                    stderr);
         return kUsageError;
     }
     try {
-        // The sound opens before the terminal, so nothing it might say lands on the screen.
+        // The sound opens before the screen, so nothing it might say lands on the terminal.
         // It outlives the game, and closing it completes the recording on every way out.
         const OpenedAudio audio = openAudio(AudioOptions{line.mute, line.recordSound});
-        TerminalDevice terminal(TerminalOptions{line.monochrome || noColorRequested()});
         DiskFileSystem files;
+        if (line.window) {
+            WindowDevice window(WindowOptions{monochrome, line.fourByThree});
+            ClockDice dice(window);
+            Game game(window, *audio.output, files, dice);
+            return runGame(game, {ScreenId::intro});
+        }
+        TerminalDevice terminal(TerminalOptions{monochrome});
         ClockDice dice(terminal);
         Game game(terminal, *audio.output, files, dice);
         const int status = runGame(game, {ScreenId::intro});
         terminal.close(game.console.screen);
         return status;
     } catch (const TerminalUnusable& unusable) {
+        std::fprintf(stderr, "vortan: %s\n", unusable.what());
+        return kUsageError;
+    } catch (const WindowUnusable& unusable) {
         std::fprintf(stderr, "vortan: %s\n", unusable.what());
         return kUsageError;
     } catch (const AudioUnusable& unusable) {

@@ -7,7 +7,7 @@
 namespace {
 
 // Values for the options without a short form, above every character.
-enum : int { kMono = 256, kMute, kRecordSound, kVersion };
+enum : int { kMono = 256, kMute, kRecordSound, kVersion, kWindow, kAspect };
 
 const option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -15,6 +15,8 @@ const option kOptions[] = {
     {"mute", no_argument, nullptr, kMute},
     {"record-sound", required_argument, nullptr, kRecordSound},
     {"version", no_argument, nullptr, kVersion},
+    {"window", no_argument, nullptr, kWindow},
+    {"aspect", required_argument, nullptr, kAspect},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -74,6 +76,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         case kMute:
             line.mute = true;
             break;
+        case kWindow:
+            line.window = true;
+            break;
+        case kAspect:
+            if (std::string_view(optarg) == "4:3" || std::string_view(optarg) == "16:10")
+                line.fourByThree = std::string_view(optarg) == "4:3";
+            else
+                refuse("option '--aspect' takes 4:3 or 16:10, not '" + std::string(optarg) + "'");
+            break;
         case kRecordSound:
             if (*optarg == '\0')
                 refuse("option '--record-sound' needs a file name");
@@ -81,8 +92,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
                 line.recordSound = optarg;
             break;
         case ':':
-            refuse("option '--" + std::string(optionWithValue(optopt)->name) +
-                   "' needs a file name");
+            refuse(optopt == kAspect ? "option '--aspect' needs a shape, 4:3 or 16:10"
+                                     : "option '--" + std::string(optionWithValue(optopt)->name) +
+                                           "' needs a file name");
             break;
         default: // '?': optopt is 0 for a long option getopt_long could not place
             if (optopt == 0)
@@ -108,6 +120,10 @@ std::string usageText() {
            "  --record-sound FILE.wav\n"
            "              also write everything the game sounds into FILE.wav (mono, 16-bit),\n"
            "              with or without a sound device and with --mute as well\n"
+           "  --window    play in a window of its own, in the PC's pixels, glyphs and colours\n"
+           "  --aspect=4:3\n"
+           "              with --window: stretch the picture to the PC monitor's 4:3 shape\n"
+           "              (--aspect=16:10, square pixels, is the default)\n"
            "  -h, --help  show this help and exit\n"
            "  --version   show the version, copyright and licence and exit\n"
            "\n"

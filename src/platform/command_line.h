@@ -11,6 +11,8 @@ struct CommandLine {
     bool version = false;
     bool monochrome = false;
     bool mute = false;                      // --mute
+    bool window = false;                    // --window: the pixel edition
+    bool fourByThree = false;               // --aspect=4:3, with --window
     std::optional<std::string> recordSound; // --record-sound FILE.wav
     std::optional<std::string> error;       // the first fault: an unknown flag, a stray word
 };

@@ -1,6 +1,7 @@
 #include "platform/pixel_renderer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/glyph_tables.h"
 
@@ -29,11 +30,11 @@ namespace {
 constexpr int kCursorFirstLine = 13;
 constexpr int kCursorLastLine = 14;
 
-void put(std::uint8_t* at, Rgb colour) {
-    at[0] = colour.red;
-    at[1] = colour.green;
-    at[2] = colour.blue;
-    at[3] = 255;
+// A colour as the four bytes of one frame pixel.
+using Pixel = std::array<std::uint8_t, 4>;
+
+Pixel pixelOf(Rgb colour) {
+    return {colour.red, colour.green, colour.blue, 255};
 }
 
 std::uint8_t* pixelAt(RgbaFrame& frame, int x, int y) {
@@ -41,16 +42,17 @@ std::uint8_t* pixelAt(RgbaFrame& frame, int x, int y) {
 }
 
 // One row of eight pixels: lit bits in the ink, the rest in the paper.
-void putGlyphRow(std::uint8_t* at, std::uint8_t bits, Rgb ink, Rgb paper) {
-    for (int x = 0; x < kGlyphWidth; ++x, at += 4) put(at, (bits & (0x80 >> x)) ? ink : paper);
+void putGlyphRow(std::uint8_t* at, std::uint8_t bits, const Pixel& ink, const Pixel& paper) {
+    for (int x = 0; x < kGlyphWidth; ++x, at += 4)
+        std::memcpy(at, ((bits >> (7 - x)) & 1) ? ink.data() : paper.data(), 4);
 }
 
 void renderText(const Screen& screen, BlinkPhase phase, RgbaFrame& frame) {
     for (int row = 1; row <= kScreenRows; ++row)
         for (int column = 1; column <= kScreenColumns; ++column) {
             const Cell& cell = screen.at(row, column);
-            const Rgb ink = kPcColours[cell.foreground & 15];
-            const Rgb paper = kPcColours[cell.background & 7];
+            const Pixel ink = pixelOf(kPcColours[cell.foreground & 15]);
+            const Pixel paper = pixelOf(kPcColours[cell.background & 7]);
             const bool hidden = cell.blink && !phase.cellsShown;
             const TextGlyph& glyph = kTextGlyphs[cell.character];
             const int left = (column - 1) * kGlyphWidth;
@@ -62,7 +64,7 @@ void renderText(const Screen& screen, BlinkPhase phase, RgbaFrame& frame) {
     // A cursor past the last column (a full row) stands on the last cell, as on the PC.
     const int row = std::clamp(screen.cursorRow, 1, kScreenRows);
     const int column = std::clamp(screen.cursorColumn, 1, kScreenColumns);
-    const Rgb ink = kPcColours[screen.at(row, column).foreground & 15];
+    const Pixel ink = pixelOf(kPcColours[screen.at(row, column).foreground & 15]);
     for (int line = kCursorFirstLine; line <= kCursorLastLine; ++line)
         putGlyphRow(pixelAt(frame, (column - 1) * kGlyphWidth, (row - 1) * kTextGlyphHeight + line),
                     0xFF, ink, ink);
@@ -70,8 +72,8 @@ void renderText(const Screen& screen, BlinkPhase phase, RgbaFrame& frame) {
 
 void renderGraphics(const Screen& screen, RgbaFrame& frame) {
     const PixelSurface& pixels = screen.pixels;
-    const Rgb ink = kPcColours[pixels.foregroundColour & 15];
-    const Rgb paper = kPcColours[0];
+    const Pixel ink = pixelOf(kPcColours[pixels.foregroundColour & 15]);
+    const Pixel paper = pixelOf(kPcColours[0]);
     for (int row = 1; row <= kScreenRows; ++row)
         for (int column = 1; column <= kScreenColumns; ++column) {
             const std::uint64_t bits = pixels.cellBits(row, column);

@@ -1,0 +1,21 @@
+#pragma once
+// Turns the window's SDL keyboard events into the game's keys: typed characters (from text
+// input, so the keyboard layout and its dead keys decide) as code page 437 codes, Ctrl with
+// a letter as its control character, and the editing, cursor, function and Alt keys as
+// character 0 with the PC scan code, the same keys the terminal gives.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <SDL_keycode.h>
+
+// The game's key for a key press, or the empty text when the press is no key of its own
+// (a letter without Ctrl or Alt arrives as text input instead).
+std::string keyOfKeyDown(SDL_Keycode symbol, Uint16 modifiers);
+
+// The keys of one text input event: one per character that code page 437 has.
+std::vector<std::string> keysOfTextInput(std::string_view utf8);
+
+// Alt+Enter, which toggles full screen and is no key of the game.
+bool isFullScreenToggle(SDL_Keycode symbol, Uint16 modifiers);

@@ -1,0 +1,67 @@
+# Helpers for the window edition on a virtual X display. Source it, then:
+#   start_display; start_window "$binary" [args...]; type through with xdotool; shows_frame PNG
+# The display, the game and the work directory go when the script ends.
+
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+window=
+trap '[ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+      rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPDIR:-/tmp}/vortan-window-fail.png" &&
+        echo "the last screenshot: ${TMPDIR:-/tmp}/vortan-window-fail.png" >&2
+    cat "$work/stderr" >&2 2>/dev/null || true
+    exit 1
+}
+
+# Waits up to 30 s for a command to succeed.
+wait_until() {
+    local i
+    for ((i = 0; i < 1500; i++)); do
+        "$@" && return 0
+        sleep 0.02
+    done
+    return 1
+}
+
+# A display of its own: Xvfb picks a free number and writes it to descriptor 3.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    wait_until test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$(head -n 1 "$work/display")"
+}
+
+find_window() { window=$(xdotool search --name '^VORTAN$' 2>/dev/null | head -n 1) && [ -n "$window" ]; }
+
+# Starts the game in the work directory, silent, and waits for its window to take the focus.
+start_window() {
+    local binary
+    binary=$(realpath "$1")
+    shift
+    (cd "$work" && SDL_AUDIODRIVER=dummy exec "$binary" "$@" 2>"$work/stderr") &
+    game_pid=$!
+    wait_until find_window || fail "no window appeared"
+    wait_until xdotool windowfocus --sync "$window" || fail "the window took no focus"
+}
+
+# True when the window shows exactly the frame of the PNG file; the count of differing pixels
+# is left in $differing.
+differing=unknown
+shows_frame() {
+    import -window "$window" "png:$work/shot.png" 2>/dev/null || return 1
+    # compare prints the number of differing pixels on stderr and fails when there are any
+    differing=$(compare -metric AE "$work/shot.png" "$1" null: 2>&1) && [ "$differing" = 0 ]
+}
+
+# Waits for the game to end and leaves its exit status in $game_status.
+game_status=
+wait_for_game_exit() {
+    wait_until sh -c "! kill -0 $game_pid 2>/dev/null" || fail "the game did not end"
+    game_status=0
+    wait "$game_pid" || game_status=$?
+    game_pid=
+}

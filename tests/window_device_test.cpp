@@ -1,0 +1,94 @@
+// The window device on SDL's dummy video driver: its keys, its end when the window is
+// closed, and that it draws only when something changed.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include <SDL.h>
+
+#include "platform/window_device.h"
+
+namespace {
+
+struct WindowDeviceTest : testing::Test {
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+};
+
+void pushKeyDown(SDL_Keycode symbol, Uint16 modifiers) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = symbol;
+    event.key.keysym.mod = modifiers;
+    SDL_PushEvent(&event);
+}
+
+void pushText(const char* utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::strncpy(event.text.text, utf8, sizeof event.text.text - 1);
+    SDL_PushEvent(&event);
+}
+
+TEST_F(WindowDeviceTest, KeysArriveInOrderAndAKeyPressGivesOneKey) {
+    WindowDevice device(WindowOptions{});
+    pushKeyDown(SDLK_v, KMOD_NONE); // a letter: its key is the text that follows
+    pushText("V");
+    pushKeyDown(SDLK_c, KMOD_LCTRL); // Ctrl+C: the control character, whatever text follows
+    pushText("c");
+    pushKeyDown(SDLK_a, KMOD_NONE);
+    pushText("\xc3\xa4");                // ä on a German layout
+    pushKeyDown(SDLK_RETURN, KMOD_LALT); // full screen, no key
+    pushKeyDown(SDLK_LEFT, KMOD_NONE);
+    EXPECT_EQ(device.readKey(0), "V");
+    EXPECT_EQ(device.readKey(0), "\x03");
+    EXPECT_EQ(device.readKey(0), "\x84");
+    EXPECT_EQ(device.readKey(0), std::string("\0K", 2));
+    EXPECT_EQ(device.readKey(0), "");
+}
+
+TEST_F(WindowDeviceTest, ClosingTheWindowEndsTheGameInAnyWait) {
+    for (int wait = 0; wait < 3; ++wait) {
+        WindowDevice device(WindowOptions{});
+        pushKeyDown(SDLK_x, KMOD_NONE);
+        pushText("x");
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        try {
+            if (wait == 0) device.readKey(-1);
+            if (wait == 1) device.sleepMicros(10'000'000);
+            if (wait == 2) device.awaitNewKey(-1);
+            ADD_FAILURE() << "wait " << wait << " went on after the window closed";
+        } catch (const ProgramInterrupted& interrupted) {
+            EXPECT_EQ(interrupted.status, 130) << wait;
+        }
+    }
+}
+
+TEST_F(WindowDeviceTest, DrawsOnlyWhenTheScreenChangedOrABlinkTurned) {
+    WindowDevice device(WindowOptions{});
+    Screen screen;
+    screen.revision = 1;
+    device.present(screen);
+    device.readKey(50'000); // a frame's time for a change just after the last draw
+    const std::uint64_t drawn = device.framesDrawn();
+    device.present(screen); // the same revision
+    device.readKey(300'000);
+    EXPECT_EQ(device.framesDrawn(), drawn);
+
+    screen.at(1, 1).blink = true;
+    ++screen.revision;
+    device.present(screen);
+    device.readKey(500'000); // two or three turns of 228 ms, however busy the machine
+    EXPECT_GE(device.framesDrawn(), drawn + 2);
+    EXPECT_LE(device.framesDrawn(), drawn + 4);
+}
+
+TEST_F(WindowDeviceTest, AMonochromeWindowReportsTheMonochromeAdapter) {
+    EXPECT_EQ(WindowDevice(WindowOptions{true, false}).equipmentWord() & 0x30, 0x30);
+    EXPECT_NE(WindowDevice(WindowOptions{}).equipmentWord() & 0x30, 0x30);
+}
+
+} // namespace
