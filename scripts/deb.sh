@@ -14,7 +14,7 @@ deb=$out/vortan_${version}_$arch.deb
 build() {
     rm -rf "$out"
     mkdir -p "$out/vortan-$version"
-    tar --exclude=./.git --exclude='./build*' --exclude=./Testing -cf - . |
+    tar --exclude=./.git --exclude='./build*' --exclude=./Testing --exclude=node_modules -cf - . |
         tar -xf - -C "$out/vortan-$version"
     (
         cd "$out/vortan-$version"
