@@ -39,7 +39,7 @@ void sirenTiming() {
     {
         SilentToneOutput output(false, nullptr, [&](std::int64_t at) { begins.push_back(at); });
         Sound sound(output);
-        sirenSweep(console, sound, 2000, 550, 500);
+        sirenSweep(console, sound, Siren{2000, 550, 500});
         playTone(console, sound, 0, 1.0f);
         waitForSilence(device, output);
     }

@@ -194,7 +194,7 @@ TEST(Sound, BeepsInARowStayApartOnTheGenerator) {
 
 TEST(Sound, TheSirenFallsIn146ContiguousTones) {
     TestGame t;
-    sirenSweep(t.console(), t.game.sound, 2000, 550, 500);
+    sirenSweep(t.console(), t.game.sound, Siren{2000, 550, 500});
     const std::vector<SoundedTone>& sounded = t.tones.sounded();
     ASSERT_EQ(sounded.size(), 146u);
     int units = 0;

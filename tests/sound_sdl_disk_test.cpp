@@ -82,7 +82,7 @@ TEST(SdlDiskAudio, TheSirenAndATuneSoundAsTheRulesSay) {
     Sound sound(*output);
     // In the background the queue runs ahead of the card, whatever the machine's load.
     sound.music.mode = MusicMode::background;
-    sirenSweep(console, sound, 2000, 550, 500);
+    sirenSweep(console, sound, Siren{2000, 550, 500});
     waitForSilence(device, *output);
     MusicState fresh;
     const std::vector<Tone> tune = readMusicString(tune::kElected, fresh).tones;

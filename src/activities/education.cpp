@@ -12,9 +12,7 @@ namespace {
 
 constexpr float kYearCost = 20000;
 constexpr float kYearGain = 5;
-// Study never makes a skill whole: a sum of 100 or more is held just below it.
-constexpr float kSkillCeiling = 99.999f;
-constexpr float kCeilingTest = 100;
+constexpr float kCeilingTest = 100; // a sum this high is held at kSkillCeiling
 
 struct StudyOffer {
     float CareerState::*skill;
@@ -27,7 +25,6 @@ constexpr StudyOffer kOffers[] = {
     {&CareerState::rhetoric, "eruditio rhetorica unum", "annum durat. visne erudiri ? "},
     {&CareerState::philosophy, "eruditio philosophia unum", "annum durat. visne erudiri ?"},
 };
-constexpr const char* kChoices = "(i/n)";
 
 } // namespace
 
@@ -38,17 +35,17 @@ Next offerStudy(Game& game, StudySkill which) {
     moveCursor(c, 15, 45);
     if (career.money < kYearCost) {
         showNotPossible(game);
-        countPause(c, 2000);
+        countPause(c, kShortPause);
         return {ScreenId::mainMenu};
     }
-    applyColour(c, 20, 1);
+    applyColour(c, kWarningColours);
     printText(c, offer.firstLine, LineEnd::yes);
     moveCursor(c, 16, 45);
     printText(c, offer.secondLine, LineEnd::yes);
     moveCursor(c, 17, 45);
-    printText(c, kChoices, LineEnd::yes);
-    applyColour(c, 7, 1);
-    if (keyMenuLoop(c, "in") == 'n') return {ScreenId::mainMenu};
+    printText(c, kYesNoHint, LineEnd::yes);
+    applyColour(c, kCareerColours);
+    if (keyMenuLoop(c, kYesNoKeys) == 'n') return {ScreenId::mainMenu};
 
     float& skill = career.*offer.skill;
     skill = skill + kYearGain;

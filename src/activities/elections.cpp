@@ -22,7 +22,6 @@ constexpr const char* kOfficeItems[] = {
     "       4 - redi",
 };
 
-constexpr const char* kNoOffice = "nullum";
 constexpr const char* kQuaestor = "quaestor";
 constexpr const char* kPraetor = "praetor";
 
@@ -74,7 +73,7 @@ Next refuse(Game& game, const char* reason) {
     beep(c, game.sound);
     printText(c, reason, LineEnd::yes);
     beep(c, game.sound);
-    countPause(c, 6000);
+    countPause(c, kNoticePause);
     return {ScreenId::mainMenu};
 }
 
@@ -86,8 +85,8 @@ Next loseElection(Game& game, const Office& office) {
     printText(c, kTooFewVoters, LineEnd::yes);
     printText(c, "", LineEnd::yes);
     printText(c, kHopeStart + std::string(office.power) + kHopeEnd, LineEnd::yes);
-    sirenSweep(c, game.sound, 2000, 550, 500);
-    countPause(c, 6000);
+    sirenSweep(c, game.sound, kFailureSiren);
+    countPause(c, kNoticePause);
     return {ScreenId::mainMenu};
 }
 
@@ -96,8 +95,7 @@ Next winElection(Game& game, const Office& office) {
     CareerState& career = game.career;
     career.lastOffice = office.name;
     passYear(game);
-    career.authority = career.authority + kAuthorityPerOffice;
-    if (career.authority > 100) career.authority = 100;
+    raiseAuthority(career, kAuthorityPerOffice);
     clearScreen(c);
     showTitleBar(c);
     moveCursor(c, 7, 1);
@@ -105,7 +103,7 @@ Next winElection(Game& game, const Office& office) {
     printText(c, kOfficeStart + career.lastOffice + kOfficeEnd, LineEnd::yes);
     printText(c, kAccepted, LineEnd::yes);
     playMusic(c, game.sound, tune::kElected);
-    countPause(c, 12000);
+    countPause(c, kLongPause);
     return {ScreenId::mainMenu};
 }
 
@@ -113,7 +111,7 @@ Next winElection(Game& game, const Office& office) {
 // then the age, then the mean of the three standings.
 Next standFor(Game& game, const Office& office) {
     const CareerState& career = game.career;
-    // Only "nullum" bars the praetorship: a career that never started has no office at all.
+    // Only kNoOffice bars the praetorship: a career that never started has no office at all.
     if (office.orderRule == OrderRule::anyOffice && career.lastOffice == kNoOffice)
         return refuse(game, kQuaestorFirst);
     if (office.orderRule == OrderRule::praetor && career.lastOffice != kPraetor)

@@ -130,11 +130,11 @@ void refuse(Game& game) {
     Console& c = game.console;
     beep(c, game.sound);
     beep(c, game.sound);
-    applyColour(c, 20, 1);
+    applyColour(c, kWarningColours);
     moveCursor(c, 18, 50);
     printText(c, kNotPossible, LineEnd::yes);
-    countPause(c, 6000);
-    applyColour(c, 7, 1);
+    countPause(c, kNoticePause);
+    applyColour(c, kCareerColours);
 }
 
 // A count that would overflow the total, or a total that would, is refused like a negative
@@ -191,13 +191,13 @@ void showFourthKindBox(Game& game) {
     Console& c = game.console;
     beep(c, game.sound);
     moveCursor(c, 10, 15);
-    applyColour(c, 20, 1);
+    applyColour(c, kWarningColours);
     for (int i = 0; i < 3; ++i) {
         moveCursor(c, 10 + i, 15);
         printText(c, kBoxLines[i], LineEnd::yes);
     }
     for (int i = 0; i < 4; ++i) beep(c, game.sound);
-    countPause(c, 12000);
+    countPause(c, kLongPause);
 }
 
 void clearOrder(GamesOrder& o) {
@@ -229,12 +229,11 @@ Next holdGames(Game& game) {
     sleepOrKey(c, kGamesSeconds);
 
     if (judgeShow(o) == Verdict::applause) {
-        career.authority = career.authority + o.authorityGain;
-        if (career.authority > 100) career.authority = 100;
+        raiseAuthority(career, o.authorityGain);
         playMusic(c, game.sound, tune::kApplause);
         moveCursor(c, 10, 7);
         printText(c, kApplause, LineEnd::yes);
-        countPause(c, 12000);
+        countPause(c, kLongPause);
         clearOrder(o);
         o.showScore = 0;
         o.authorityGain = 0;
@@ -242,8 +241,8 @@ Next holdGames(Game& game) {
         // The score of a jeered show is kept for the next one.
         moveCursor(c, 10, 7);
         printText(c, kJeers, LineEnd::yes);
-        sirenSweep(c, game.sound, 2000, 550, 500);
-        countPause(c, 12000);
+        sirenSweep(c, game.sound, kFailureSiren);
+        countPause(c, kLongPause);
         clearOrder(o);
     }
     // A quarter passes, but without a tick: the prices stay where they are.

@@ -10,8 +10,8 @@ constexpr const char* kNotPossible = "non fieri potest";
 } // namespace
 
 void showNotPossible(Game& game) {
-    applyColour(game.console, 23, 1);
+    applyColour(game.console, kNoticeColours);
     printText(game.console, kNotPossible, LineEnd::yes);
     beep(game.console, game.sound);
-    applyColour(game.console, 7, 1);
+    applyColour(game.console, kCareerColours);
 }

@@ -10,10 +10,8 @@ namespace {
 
 constexpr float kLeastSkill = 1;
 // The ceiling of study counts as a full 100.
-constexpr float kStudyCeiling = 99.999f;
 constexpr float kFullSkill = 100;
 constexpr float kAuthorityPerPoint = 0.1f;
-constexpr float kAuthorityCap = 100;
 constexpr float kRandomStep = 100; // the random part: 100 to 1000 in steps of 100
 
 struct Profession {
@@ -96,10 +94,8 @@ void serveTwoYears(Game& game, const Profession& p) {
     CareerState& career = game.career;
     passTwoYears(game);
     float s = career.*p.skill;
-    if (s == kStudyCeiling) s = kFullSkill;
-    const float gain = s * kAuthorityPerPoint;
-    career.authority = career.authority + gain;
-    if (career.authority > kAuthorityCap) career.authority = kAuthorityCap;
+    if (s == kSkillCeiling) s = kFullSkill;
+    raiseAuthority(career, s * kAuthorityPerPoint);
     const float r = kRandomStep * static_cast<float>(drawDie(game, 10));
     const float earned = s * p.incomePerPoint;
     const float income = earned + p.randomSign * r;

@@ -27,6 +27,7 @@ constexpr const char* kHailEnd = ", vivat !!";
 
 constexpr int kFlashPasses = 3;
 constexpr int kFlashColours = 15; // backgrounds 1 to 15; 8 to 15 show as 0 to 7
+constexpr int kFlashPause = 100;
 
 void printVictoryLine(Console& c, int index) {
     moveCursor(c, kVictoryRows[index], kVictoryColumn);
@@ -38,9 +39,9 @@ void flashColours(Console& c) {
     for (int pass = 0; pass < kFlashPasses; ++pass) {
         clearScreen(c);
         for (int background = 1; background <= kFlashColours; ++background) {
-            applyColour(c, 0, background);
+            applyColour(c, {0, background});
             clearScreen(c);
-            countPause(c, 100);
+            countPause(c, kFlashPause);
         }
     }
 }
@@ -56,8 +57,8 @@ Next showDeath(Game& game) {
     playMusic(c, game.sound, tune::kDeathA);
     printText(c, kDeathLine, LineEnd::yes);
     playMusic(c, game.sound, tune::kDeathB);
-    countPause(c, 12000);
-    applyColour(c, 7, 0);
+    countPause(c, kLongPause);
+    applyColour(c, kPlainColours);
     clearScreen(c);
     moveCursor(c, 1, 1);
     printText(c, kDeathSignOff, LineEnd::yes);
@@ -67,7 +68,7 @@ Next showDeath(Game& game) {
 Next showVictory(Game& game) {
     Console& c = game.console;
     flashColours(c);
-    applyColour(c, 7, 1);
+    applyColour(c, kCareerColours);
     clearScreen(c);
     showTitleBar(c);
     printVictoryLine(c, 0);
@@ -75,7 +76,7 @@ Next showVictory(Game& game) {
     playMusic(c, game.sound, tune::kVictoryB);
     for (int i = 1; i < 4; ++i) printVictoryLine(c, i);
     awaitAnyKey(c);
-    applyColour(c, 7, 0);
+    applyColour(c, kPlainColours);
     clearScreen(c);
     moveCursor(c, 1, 1);
     // Three items, each moved whole to the next row when it does not fit the row.

@@ -10,6 +10,10 @@
 #include "console/file_system.h"
 #include "console/sound.h"
 
+// Which dialog ran last, for the file error notice.
+inline constexpr float kFileLoading = 1;
+inline constexpr float kFileSaving = -1;
+
 // The devices are the edition's: the game keeps references and never owns or replaces them.
 struct Game {
     Game(Device& device, ToneOutput& tones, FileSystem& fileSystem, Dice& gameDice)
@@ -24,5 +28,5 @@ struct Game {
     bool graphicsFailed = false;
     // The save and load dialogs' values, read by the file error notice.
     std::string saveFileName;
-    float fileOperation = 0;
+    float fileOperation = 0; // kFileLoading or kFileSaving once a dialog has run
 };

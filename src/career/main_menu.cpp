@@ -28,12 +28,11 @@ constexpr const char* kMenuItems[] = {
 constexpr const char* kAgeLabel = "aetas: ";
 
 constexpr const char* kQuitQuestion = "VORTANem reapse finire ?";
-constexpr const char* kQuitChoices = "(i/n)";
 constexpr const char* kFarewell = "VORTANem finisti...   Ave !";
 
 void drawMainMenu(Game& game) {
     Console& c = game.console;
-    applyColour(c, 7, 1);
+    applyColour(c, kCareerColours);
     clearScreen(c);
     showTitleBar(c);
     moveCursor(c, 5, 11);
@@ -56,7 +55,7 @@ Next startCareer(Game& game) {
     career.silverPrice = 500;
     career.ivoryPrice = 430;
     career.age = 15.75f;
-    career.lastOffice = "nullum";
+    career.lastOffice = kNoOffice;
     quarterTick(game);
     return {ScreenId::mainMenu};
 }
@@ -93,13 +92,13 @@ Next enterMainMenu(Game& game) {
 Next quitDialog(Game& game) {
     Console& c = game.console;
     beep(c, game.sound);
-    applyColour(c, 7, 0);
+    applyColour(c, kPlainColours);
     clearScreen(c);
     moveCursor(c, 5, 7);
     printText(c, kQuitQuestion, LineEnd::yes);
     moveCursor(c, 6, 7);
-    printText(c, kQuitChoices, LineEnd::yes);
-    if (keyMenuLoop(c, "in") == 'n') return {ScreenId::mainMenu};
+    printText(c, kYesNoHint, LineEnd::yes);
+    if (keyMenuLoop(c, kYesNoKeys) == 'n') return {ScreenId::mainMenu};
     clearScreen(c);
     moveCursor(c, 1, 1);
     printText(c, kFarewell, LineEnd::yes);

@@ -30,8 +30,12 @@ char keyMenuLoop(Console& console, std::string_view keys) {
     }
 }
 
+namespace {
+constexpr int kBeforePromptPause = 1000; // a quarter second before the prompt shows
+} // namespace
+
 void awaitAnyKey(Console& console) {
-    countPause(console, 1000);
+    countPause(console, kBeforePromptPause);
     moveCursor(console, 23, 7);
     printText(console, "preme RETURNum !", LineEnd::yes);
     presentScreen(console);

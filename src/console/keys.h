@@ -49,5 +49,9 @@ std::string pollKey(Console& console);
 // no processor time.
 char keyMenuLoop(Console& console, std::string_view keys);
 
+// A question answered yes ("i") or no ("n"): the keys for keyMenuLoop and the hint shown.
+inline constexpr std::string_view kYesNoKeys = "in";
+inline constexpr std::string_view kYesNoHint = "(i/n)";
+
 // The "preme RETURNum !" pause: any key ends it.
 void awaitAnyKey(Console& console);

@@ -66,9 +66,9 @@ void playTone(Console& console, Sound& sound, int hertz, float ticks) {
     queueTone(console, sound, {std::max(0, hertz), static_cast<int>(std::lround(units))});
 }
 
-void sirenSweep(Console& console, Sound& sound, int startHz, int endHz, int k) {
-    for (int f = startHz; f >= endHz; f -= 10)
-        playTone(console, sound, f, static_cast<float>(k) / static_cast<float>(f));
+void sirenSweep(Console& console, Sound& sound, Siren siren) {
+    for (int f = siren.startHz; f >= siren.endHz; f -= 10)
+        playTone(console, sound, f, static_cast<float>(siren.k) / static_cast<float>(f));
 }
 
 void sleepOrKey(Console& console, float seconds) {

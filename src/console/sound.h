@@ -29,7 +29,14 @@ void beepUnlessRinging(Console& console, Sound& sound);
 void playMusic(Console& console, Sound& sound, std::string_view tune);
 // A tone of the given frequency for the given number of clock ticks of 1/18.2 s.
 void playTone(Console& console, Sound& sound, int hertz, float ticks);
-// The falling siren: startHz, startHz - 10, ... down to endHz, each for k / f ticks.
-void sirenSweep(Console& console, Sound& sound, int startHz, int endHz, int k);
+// A falling siren: startHz, startHz - 10, ... down to endHz, each tone for k / f ticks.
+struct Siren {
+    int startHz;
+    int endHz;
+    int k;
+};
+// The siren of a jeered show and a lost election: 146 tones in about 3.6 s.
+inline constexpr Siren kFailureSiren{2000, 550, 500};
+void sirenSweep(Console& console, Sound& sound, Siren siren);
 // Waits the given seconds or until a key is typed meanwhile; the key stays to be read.
 void sleepOrKey(Console& console, float seconds);

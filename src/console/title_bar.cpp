@@ -10,7 +10,7 @@ constexpr const char* kTitleBar =
 
 void showTitleBar(Console& console) {
     moveCursor(console, 1, 1);
-    applyColour(console, 1, 7);
+    applyColour(console, kTitleBarColours);
     printText(console, kTitleBar, LineEnd::yes);
-    applyColour(console, 7, 1);
+    applyColour(console, kCareerColours);
 }

@@ -33,6 +33,8 @@ constexpr PlacedText kOpeningPage[] = {
     {16, 27, "      literatura/philosophia"},
 };
 
+constexpr ColourPair kExaminationColours{9, 0}; // light blue on black
+
 constexpr std::string_view kRhetoricHeading = "rhetorica";
 constexpr std::string_view kLiteratureHeading = "literatura/philosophia";
 
@@ -54,7 +56,7 @@ constexpr std::string_view kMoreNoble = "multo nobilius est";
 constexpr std::string_view kHesitation = "...\x84h...";
 // Covers what is left of the hesitation after the shorter joke names.
 constexpr std::string_view kAfterJokeName = ".    ";
-constexpr int kMockingPause = 6000;
+constexpr int kMockingPause = kNoticePause;
 
 constexpr std::string_view kJokeNames[] = {
     "Haudraufundschlus", "Nimmdenbus",    "Apfelmus", "Nichtsalsverdrus", "Emesdus", "Beifus",
@@ -223,7 +225,7 @@ Next runExamination(Game& game) {
     Console& c = game.console;
     CareerState& career = game.career;
     enterTextMode(c);
-    applyColour(c, 9, 0);
+    applyColour(c, kExaminationColours);
     clearScreen(c);
     printPage(c, kOpeningPage);
     awaitAnyKey(c);

@@ -13,8 +13,7 @@ constexpr const char* kNotFoundQuote = "'";
 constexpr const char* kNotFoundEnd = "' non est !";
 constexpr const char* kNameTooLong = "non plus quam 8 litterae !!!";
 
-constexpr float kAfterLoad = 1;
-constexpr float kAfterSave = -1;
+constexpr int kFileErrorPause = 5000;
 
 } // namespace
 
@@ -22,15 +21,15 @@ void showFileErrorNotice(Game& game) {
     Console& c = game.console;
     moveCursor(c, 11, 30);
     beep(c, game.sound);
-    applyColour(c, 20, 1);
+    applyColour(c, kWarningColours);
     printText(c, kErrorLine, LineEnd::yes);
     beep(c, game.sound);
     moveCursor(c, 12, 30);
-    if (game.fileOperation == kAfterLoad) {
+    if (game.fileOperation == kFileLoading) {
         printText(c, kNotFoundQuote);
         printText(c, game.saveFileName);
         printText(c, kNotFoundEnd, LineEnd::yes);
     }
-    if (game.fileOperation == kAfterSave) printText(c, kNameTooLong, LineEnd::yes);
-    countPause(c, 5000);
+    if (game.fileOperation == kFileSaving) printText(c, kNameTooLong, LineEnd::yes);
+    countPause(c, kFileErrorPause);
 }

@@ -19,7 +19,6 @@ constexpr const char* kQuestion = "quem ludum revocare vis ?";
 constexpr const char* kExtensionHint = "(sine '.vrt'!)";
 constexpr const char* kPrompt = "       ";
 constexpr const char* kFreeSpace = "Bytes frei";
-constexpr float kLoading = 1;
 
 constexpr std::size_t kNameWidth = 8;
 constexpr std::size_t kExtensionWidth = 4;
@@ -80,7 +79,7 @@ Next loadGameDialog(Game& game) {
     // The notice of a failed listing still shows the name and the dialog of the time before.
     if (!printListing(game)) showFileErrorNotice(game);
     game.saveFileName = enterLineText(c, game.sound, kPrompt);
-    game.fileOperation = kLoading;
+    game.fileOperation = kFileLoading;
     if (game.saveFileName.empty()) return statusScreen(ColoursFirst::no);
     game.saveFileName += kSavedGameExtension;
 

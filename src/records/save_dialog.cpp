@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* kQuestion = "quo nomine depone vis ?";
 constexpr const char* kNameHint = "(non plus quam 8 litterae !!)";
-constexpr float kSaving = -1;
 
 } // namespace
 
@@ -22,7 +21,7 @@ Next saveGameDialog(Game& game) {
     moveCursor(c, 10, 7);
     game.saveFileName = enterLineText(c, game.sound);
     if (game.saveFileName.empty()) return statusScreen(ColoursFirst::no);
-    game.fileOperation = kSaving;
+    game.fileOperation = kFileSaving;
     game.saveFileName += kSavedGameExtension;
 
     // Each step that fails shows the notice and the next step runs: a file that could not be

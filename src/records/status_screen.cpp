@@ -43,6 +43,7 @@ constexpr ShownValue kValues[] = {
 };
 
 constexpr const char* kOfficeLabel = "ultimum munus:";
+constexpr ColourPair kOfficeColours{4, 1}; // red on blue
 constexpr int kOfficeRow = 16;
 constexpr int kOfficeColumn = 65;
 
@@ -50,7 +51,7 @@ constexpr int kOfficeColumn = 65;
 
 Next showStatusScreen(Game& game, ColoursFirst coloursFirst) {
     Console& c = game.console;
-    if (coloursFirst == ColoursFirst::yes) applyColour(c, 7, 1);
+    if (coloursFirst == ColoursFirst::yes) applyColour(c, kCareerColours);
     clearScreen(c);
     showTitleBar(c);
     for (const PlacedText& choice : kChoices) {
@@ -65,10 +66,10 @@ Next showStatusScreen(Game& game, ColoursFirst coloursFirst) {
     }
     moveCursor(c, kOfficeRow, kValueColumn);
     printText(c, kOfficeLabel, LineEnd::yes);
-    applyColour(c, 4, 1);
+    applyColour(c, kOfficeColours);
     moveCursor(c, kOfficeRow, kOfficeColumn);
     printText(c, game.career.lastOffice, LineEnd::yes);
-    applyColour(c, 7, 1);
+    applyColour(c, kCareerColours);
 
     // The cursor waits beside the choices; nothing moves it while the loop polls.
     moveCursor(c, 13, kChoiceColumn);
