@@ -1,10 +1,13 @@
-// One career in the web edition, in a real browser: the intro, Escape, the examination, the
-// main menu (its screenshot against the pixel renderer's golden frame), a purchase and a
-// sale on the forum, a save, a reload of the page, and the load that brings the same career
-// back from IndexedDB.
+// One career in the web edition, in a real browser: the intro, Escape, the examination
+// answered right (its tunes played through Web Audio), the main menu, a purchase and a sale on
+// the forum, a save and its download, the upload of another saved game, a reload of the page,
+// the loads that bring both careers back from IndexedDB (the main menu of the uploaded one
+// against the pixel renderer's golden frame), and the end of the game with its way to start
+// again.
 //   node career.mjs PAGE_DIR GOLDEN_FRAME_PNG
 
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import {fail, GamePage, launchBrowser, serve} from './page_harness.mjs';
 
@@ -39,15 +42,41 @@ async function differingPixels(game) {
   }, `data:image/png;base64,${shot}`, '/golden/' + path.basename(goldenFrame));
 }
 
+// The nine questions with their right answers, and the verdict each gets.
+const kAnswers = [
+  ['quaestio tertia:', '1', 'ita est !'],
+  ['quaestio quarta:', '2', 'ita est !'],
+  ['quaestio quinta:', '6', 'ita est !'],
+  ['quaestia sexta:', '6', 'ita est !'],
+  ['quaestio prima:', '1', 'ita est'],
+  ['secunda qaestio:', '5', 'ita est'],
+  ['tertia quaestio:', '4', 'ita est'],
+  ['quarta quaestio:', '7', 'ita est'],
+  ['quinta quaestio:', '3', 'ita est'],
+];
+
+// A saved game of the career the golden frame of the main menu shows.
+const kVariusGame = '16,0,445,300000,0,765,25,"Gaius Varius",20,0,500,"nullum",0\r\n';
+
 function number(text, label) {
   const found = text.match(new RegExp(label + '\\s*(-?[\\d.E+]+)'));
   if (!found) fail(`no '${label}' on the screen:\n${text}`);
   return Number(found[1]);
 }
 
+// Waits for a file to appear whole in the folder (a download lands under a temporary name).
+async function downloaded(file) {
+  for (let i = 0; i < 200; ++i) {
+    if (fs.existsSync(file)) return fs.readFileSync(file, 'latin1');
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  fail(`nothing was downloaded to ${file}`);
+}
+
 const {server, url} = await serve({'/golden/': path.dirname(path.resolve(goldenFrame)),
                                    '/': path.resolve(pageDir)});
 const {browser, profile} = await launchBrowser();
+const disk = fs.mkdtempSync(path.join(os.tmpdir(), 'vortan-disk-'));
 let status = 0;
 try {
   const page = await browser.newPage();
@@ -61,16 +90,23 @@ try {
   await game.waitFor('priusquam incipias vortanatem petere,');
   await game.press('Enter');
   await game.waitFor('quod nomen gentile tibi est ?');
-  await game.enter('Varius');
+  await game.enter('Brutus');
+  await game.waitFor('preme RETURNum !'); // after the mockery of the name
+  await game.press('x');
   await game.waitFor('Quid est praenomen tuum ?');
   await game.enter('Gaius');
   await game.waitFor('vix ad finem venisti !');
   await game.press('x');
+  for (const [label, answer, right] of kAnswers) {
+    await game.waitFor(label);
+    await game.enter(answer);
+    await game.waitFor(right);
+    await game.press('x');
+  }
   await game.waitFor('aetas:  16');
-  await game.waitFor('Gaius Varius');
-
-  const differing = await differingPixels(game);
-  if (differing !== 0) fail(`the main menu differs from its golden frame: ${differing}`);
+  const fullName = (await game.screenText()).match(/Gaius \w+/)[0];
+  // The first key started the sound: the examination's tunes play through Web Audio.
+  await page.waitForFunction(() => Module.vortanFramesPlayed() > 0, {polling: 50});
 
   // Ten talents of gold bought, four sold, at the forum's price.
   await game.press('1');
@@ -101,7 +137,24 @@ try {
   await game.enter('ludus');
   await game.waitFor('aetas:  16');
 
-  // A new page: the saved game comes back from IndexedDB.
+  // The saved game goes to the disk as its file; another one comes from the disk.
+  const session = await browser.target().createCDPSession();
+  await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: disk});
+  await page.select('#saves', 'ludus.vrt');
+  await page.click('#download');
+  const line = await downloaded(path.join(disk, 'ludus.vrt'));
+  const saved = new RegExp(`^16,0,\\d+,${300000 - 6 * price},6,${price},[\\d.]+,"${fullName}",` +
+                           '[\\d.]+,0,\\d+,"nullum",0\r\n$');
+  if (!saved.test(line)) fail(`the downloaded saved game: ${JSON.stringify(line)}`);
+  fs.writeFileSync(path.join(disk, 'varius.vrt'), kVariusGame, 'latin1');
+  const upload = await page.$('#upload');
+  await upload.uploadFile(path.join(disk, 'varius.vrt'));
+  await page.waitForFunction(
+      () => Array.from(document.querySelectorAll('#saves option')).some(
+          (option) => option.value === 'varius.vrt'),
+      {polling: 50, timeout: 10000});
+
+  // A new page: both saved games come back from IndexedDB.
   await page.reload();
   await game.waitFor('grex operis VORTAN');
   await game.press('c');
@@ -109,14 +162,36 @@ try {
   await game.press('1');
   await game.waitFor('Bytes frei');
   if ((await game.row(9)).trimEnd() !== '/ludi') fail(`row 9: ${await game.row(9)}`);
-  if ((await game.row(10)).trimEnd() !== 'ludus   .vrt') fail(`row 10: ${await game.row(10)}`);
+  const listing = await game.row(10);
+  if (!listing.includes('ludus   .vrt') || !listing.includes('varius  .vrt'))
+    fail(`row 10: ${listing}`);
   await game.enter('ludus');
-  await game.waitFor('Gaius Varius');
+  await game.waitFor(fullName);
   await game.waitFor('aetas:  16');
   await game.press('1');
   await game.waitFor('forum romanum');
   const loaded = await game.screenText();
   if (loaded !== forum) fail(`the loaded career's forum:\n${loaded}\nthe saved one's:\n${forum}`);
+  await game.press('4');
+  await game.waitFor('aetas:  16');
+
+  await game.press('7');
+  await game.waitFor('*** prospectus ***');
+  await game.press('1');
+  await game.waitFor('Bytes frei');
+  await game.enter('varius');
+  await game.waitFor('Gaius Varius');
+  const differing = await differingPixels(game);
+  if (differing !== 0) fail(`the main menu differs from its golden frame: ${differing}`);
+
+  // The last screen stays when the game ends, and the page offers to start again.
+  await game.press('f');
+  await game.waitFor('VORTANem reapse finire ?');
+  await game.press('i');
+  await page.waitForSelector('#again:not([hidden])', {timeout: 10000});
+  await game.waitFor('VORTANem finisti...   Ave !');
+  await Promise.all([page.waitForNavigation(), page.click('#again')]);
+  await game.waitFor('grex operis VORTAN');
 
   if (game.errors.length) fail(`errors on the page: ${game.errors.join('; ')}`);
   console.log('web career: ok');
@@ -127,5 +202,6 @@ try {
   await browser.close();
   server.close();
   fs.rmSync(profile, {recursive: true, force: true});
+  fs.rmSync(disk, {recursive: true, force: true});
 }
 process.exit(status);

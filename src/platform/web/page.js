@@ -15,6 +15,8 @@
   var image = null;
   var wake = null; // resolves the game's wait for a key
   var ended = false;
+  var running = false;  // the module is ready to be called
+  var generator = false; // the game's tone generator exists
   var storing = Promise.resolve();
 
   function element(id) {
@@ -34,6 +36,8 @@
   }
 
   Module.vortanShowFrame = function (rgba, width, height) {
+    if (Module.vortanFirstFrameMillis === undefined)
+      Module.vortanFirstFrameMillis = performance.now(); // a figure of the benchmarks
     if (!image || image.width !== width || image.height !== height)
       image = context2d.createImageData(width, height);
     image.data.set(rgba);
@@ -60,29 +64,32 @@
   try {
     audio = new (window.AudioContext || window.webkitAudioContext)();
     gain = audio.createGain();
-    var generator = audio.createScriptProcessor(AUDIO_BUFFER, 0, 1);
-    generator.onaudioprocess = function (event) {
+    var processor = audio.createScriptProcessor(AUDIO_BUFFER, 0, 1);
+    processor.onaudioprocess = function (event) {
       var out = event.outputBuffer.getChannelData(0);
-      var at = Module._vortanAudioFill ? Module._vortanAudioFill(out.length) : 0;
+      var at = generator ? Module._vortanAudioFill(out.length) : 0;
       if (at) out.set(HEAPF32.subarray(at >> 2, (at >> 2) + out.length));
       else out.fill(0);
     };
-    generator.connect(gain);
+    processor.connect(gain);
     gain.connect(audio.destination);
   } catch (e) {
     audio = null; // no Web Audio: the generator runs on the clock, in silence
   }
 
   function tellPlaying() {
-    if (Module._vortanAudioPlaying)
-      Module._vortanAudioPlaying(audio && audio.state === 'running' ? 1 : 0);
+    if (generator) Module._vortanAudioPlaying(audio && audio.state === 'running' ? 1 : 0);
   }
   if (audio) audio.onstatechange = tellPlaying;
+  Module.vortanAudioContext = audio;
 
   Module.vortanSampleRate = function () {
     return audio ? audio.sampleRate : 48000;
   };
-  Module.vortanGeneratorReady = tellPlaying;
+  Module.vortanGeneratorReady = function () {
+    generator = true;
+    tellPlaying();
+  };
 
   function setMuted(muted) {
     if (gain) gain.gain.value = muted ? 0 : 1;
@@ -93,7 +100,7 @@
 
   // --- keys ---
   function onKeyDown(event) {
-    if (ended || !Module._vortanKeyDown) return;
+    if (ended || !running) return;
     if (event.target && event.target.tagName === 'SELECT') return;
     // Browsers start sound only after a gesture of the player: the first key is one.
     if (audio && audio.state === 'suspended') audio.resume();
@@ -197,8 +204,11 @@
   });
 
   Module.onRuntimeInitialized = function () {
+    running = true;
+    // Only the test build has these.
     if (Module._vortanScreenText)
       Module.vortanScreenText = function () { return UTF8ToString(Module._vortanScreenText()); };
+    if (Module._vortanFramesPlayed) Module.vortanFramesPlayed = Module._vortanFramesPlayed;
   };
 
   function setUp() {

@@ -19,12 +19,14 @@ EM_JS(void, gameEnded, (int status), { Module.vortanGameEnded(status); });
 } // namespace
 
 int main() {
-    WebDevice device;
-    WebFileSystem files;
-    ClockDice dice(device);
-    WebToneOutput tones(device, pageSampleRate());
+    // The devices outlive main: the page keeps showing the last screen, and a tune still
+    // queued plays to its end.
+    static WebDevice device;
+    static WebFileSystem files;
+    static ClockDice dice(device);
+    static WebToneOutput tones(device, pageSampleRate());
     generatorReady();
-    Game game(device, tones, files, dice);
+    static Game game(device, tones, files, dice);
     const int status = runGame(game, {ScreenId::intro});
     presentScreen(game.console);
     device.flush();

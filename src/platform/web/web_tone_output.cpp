@@ -82,7 +82,7 @@ const float* WebToneOutput::fill(int frames) {
     lastFillFrames_ = frames;
     samples_.resize(static_cast<std::size_t>(frames));
     output_.resize(static_cast<std::size_t>(frames));
-    wave_.render(queue_, samples_.data(), frames);
+    framesPlayed_ += static_cast<std::uint64_t>(wave_.render(queue_, samples_.data(), frames));
     std::transform(samples_.begin(), samples_.end(), output_.begin(),
                    [](std::int16_t s) { return static_cast<float>(s) / 32768.0f; });
     return output_.data();

@@ -29,6 +29,8 @@ class WebToneOutput : public ToneOutput {
     const float* fill(int frames);
     // Whether Web Audio now drains the queue; otherwise the clock does.
     void setPlaying(bool playing);
+    // Samples of tones that Web Audio has played so far.
+    std::uint64_t framesPlayed() const { return framesPlayed_; }
 
   private:
     // Lets the generator run to the present on the clock while no audio drains it.
@@ -41,6 +43,7 @@ class WebToneOutput : public ToneOutput {
     std::int64_t clockMark_ = 0; // the generator has run on the clock up to here
     std::int64_t lastFill_ = 0;  // when Web Audio last asked for samples
     int lastFillFrames_ = 0;
+    std::uint64_t framesPlayed_ = 0;
     std::vector<std::int16_t> samples_;
     std::vector<float> output_;
 };
