@@ -32,21 +32,32 @@ wait_for "vix ad finem venisti !"
 send x
 wait_for "aetas:  16"
 [ "$(pane_flags)" = "1 0" ] || fail "before Ctrl+Z: alternate screen and cursor $(pane_flags)"
+# stopped by Ctrl+Z, and in another run by a SIGTSTP from elsewhere (the wrapper's shell
+# brings a job back once only): the terminal as before while stopped, all drawn on return
+stopped_and_back() { # what stopped it
+    for ((i = 0; i < 200; i++)); do [ -e "$e2e_dir/stty-stopped" ] && break; sleep 0.1; done
+    [ -e "$e2e_dir/stty-stopped" ] || fail "$1 at the menu did not stop the game"
+    cmp -s "$e2e_dir/stty-before" "$e2e_dir/stty-stopped" ||
+        fail "$1: terminal not restored while stopped"
+    [ "$(pane_flags)" = "0 1" ] || fail "$1: alternate screen and cursor $(pane_flags) while stopped"
+    continue_game
+    wait_for "aetas:  16"
+    [[ "$(row 5)" == "          electio"* ]] || fail "$1: menu not redrawn on return: $(row 5)"
+    [[ "$(row 1)" == *"*** VORTAN ***"* ]] || fail "$1: no title bar on return"
+    send 8
+    wait_for "aetas:  16.25"
+    send f i
+    status=$(wait_for_exit)
+    [ "$status" = 0 ] || fail "$1: quitting after the return gave status $status"
+    cmp -s "$e2e_dir/stty-before" "$e2e_dir/stty-after" || fail "$1: terminal settings changed"
+}
 send C-z
-for ((i = 0; i < 200; i++)); do [ -e "$e2e_dir/stty-stopped" ] && break; sleep 0.1; done
-[ -e "$e2e_dir/stty-stopped" ] || fail "Ctrl+Z at the menu did not stop the game"
-cmp -s "$e2e_dir/stty-before" "$e2e_dir/stty-stopped" || fail "terminal not restored while stopped"
-[ "$(pane_flags)" = "0 1" ] || fail "while stopped: alternate screen and cursor $(pane_flags)"
-continue_game
-wait_for "aetas:  16"
-[[ "$(row 5)" == "          electio"* ]] || fail "menu not redrawn after the return: $(row 5)"
-[[ "$(row 1)" == *"*** VORTAN ***"* ]] || fail "no title bar after the return"
-send 8
-wait_for "aetas:  16.25"
-send f i
-status=$(wait_for_exit)
-[ "$status" = 0 ] || fail "quitting after the return gave status $status: $(cat "$e2e_dir/stderr")"
-cmp -s "$e2e_dir/stty-before" "$e2e_dir/stty-after" || fail "terminal settings changed"
+stopped_and_back Ctrl+Z
+
+E2E_JOB_CONTROL=1 start_game "$1"
+reach_main_menu
+kill -TSTP "$(game_pid)"
+stopped_and_back SIGTSTP
 
 E2E_TERM=linux start_game "$1"
 for ((i = 0; i < 200; i++)); do screen_text | grep -q '[▀▄]' && break; sleep 0.1; done
