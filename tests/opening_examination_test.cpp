@@ -328,6 +328,7 @@ TEST(Examination, NineRightAnswersGiveFullMarksAndNineWrongOnesEighteenBeeps) {
         EXPECT_EQ(t.device.keysLeft(), 0u);
         EXPECT_EQ(t.game.career.fullName, "Marcus Haudraufundschlus");
         EXPECT_EQ(t.row(1), std::string(80, ' ')); // cleared for the career
+        EXPECT_EQ(t.device.framesUsingRow25, 0) << "a terminal of 24 rows could not show it";
     }
 }
 
