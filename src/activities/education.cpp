@@ -40,10 +40,8 @@ Next offerStudy(Game& game, StudySkill which) {
     }
     applyColour(c, kWarningColours);
     printText(c, offer.firstLine, LineEnd::yes);
-    moveCursor(c, 16, 45);
-    printText(c, offer.secondLine, LineEnd::yes);
-    moveCursor(c, 17, 45);
-    printText(c, kYesNoHint, LineEnd::yes);
+    printAt(c, {16, 45, offer.secondLine}, LineEnd::yes);
+    printAt(c, {17, 45, kYesNoHint}, LineEnd::yes);
     applyColour(c, kCareerColours);
     if (keyMenuLoop(c, kYesNoKeys) == 'n') return {ScreenId::mainMenu};
 

@@ -58,10 +58,8 @@ constexpr Office kTopOffice{nullptr, "VORTANaris potestatis", OrderRule::praetor
 void drawElectionScreen(Console& c) {
     clearScreen(c);
     showTitleBar(c);
-    moveCursor(c, 7, 7);
-    printText(c, kHeading);
-    moveCursor(c, 9, 7);
-    printText(c, kQuestion);
+    printAt(c, {7, 7, kHeading});
+    printAt(c, {9, 7, kQuestion});
     moveCursor(c, 12, 1);
     for (const char* item : kOfficeItems) printText(c, item, LineEnd::yes);
 }
@@ -81,8 +79,7 @@ Next loseElection(Game& game, const Office& office) {
     Console& c = game.console;
     clearScreen(c);
     showTitleBar(c);
-    moveCursor(c, 7, 1);
-    printText(c, kTooFewVoters, LineEnd::yes);
+    printAt(c, {7, 1, kTooFewVoters}, LineEnd::yes);
     printText(c, "", LineEnd::yes);
     printText(c, kHopeStart + std::string(office.power) + kHopeEnd, LineEnd::yes);
     sirenSweep(c, game.sound, kFailureSiren);
@@ -98,8 +95,7 @@ Next winElection(Game& game, const Office& office) {
     raiseAuthority(career, kAuthorityPerOffice);
     clearScreen(c);
     showTitleBar(c);
-    moveCursor(c, 7, 1);
-    printText(c, kWon, LineEnd::yes);
+    printAt(c, {7, 1, kWon}, LineEnd::yes);
     printText(c, kOfficeStart + career.lastOffice + kOfficeEnd, LineEnd::yes);
     printText(c, kAccepted, LineEnd::yes);
     playMusic(c, game.sound, tune::kElected);

@@ -86,22 +86,18 @@ constexpr CountPlace kCountPlaces[] = {
 };
 
 void printBlanks(Console& c, int row, int column, int count, LineEnd lineEnd = LineEnd::no) {
-    moveCursor(c, row, column);
-    printText(c, std::string(count, ' '), lineEnd);
+    printAt(c, {row, column, std::string(count, ' ')}, lineEnd);
 }
 
 void drawGamesScreen(Game& game) {
     Console& c = game.console;
     clearScreen(c); // in whatever colours are set: after the rude box they still blink
     showTitleBar(c);
-    moveCursor(c, 5, 7);
-    printText(c, kOrganiser, LineEnd::yes);
-    moveCursor(c, 8, 7);
-    printText(c, kGladiatorLine, LineEnd::yes);
+    printAt(c, {5, 7, kOrganiser}, LineEnd::yes);
+    printAt(c, {8, 7, kGladiatorLine}, LineEnd::yes);
     moveCursor(c, 9, 1);
     for (const char* line : kAnimalLines) printText(c, line, LineEnd::yes);
-    moveCursor(c, 16, 48);
-    printText(c, kTotalLabel, LineEnd::yes);
+    printAt(c, {16, 48, kTotalLabel}, LineEnd::yes);
 }
 
 // Clears sub-menus, questions and notices, books the last change into the total and shows
@@ -131,8 +127,7 @@ void refuse(Game& game) {
     beep(c, game.sound);
     beep(c, game.sound);
     applyColour(c, kWarningColours);
-    moveCursor(c, 18, 50);
-    printText(c, kNotPossible, LineEnd::yes);
+    printAt(c, {18, 50, kNotPossible}, LineEnd::yes);
     countPause(c, kNoticePause);
     applyColour(c, kCareerColours);
 }
@@ -142,8 +137,7 @@ void refuse(Game& game) {
 void addHeads(Game& game, const Kind& kind) {
     Console& c = game.console;
     GamesOrder& o = game.gamesOrder;
-    moveCursor(c, 20, 38);
-    printText(c, kind.addQuestion, LineEnd::yes);
+    printAt(c, {20, 38, kind.addQuestion}, LineEnd::yes);
     moveCursor(c, 21, 38);
     const float heads = enterLineNumber(c, game.sound);
     float& count = o.*kind.count;
@@ -159,10 +153,8 @@ void addHeads(Game& game, const Kind& kind) {
 void removeHeads(Game& game, const Kind& kind) {
     Console& c = game.console;
     GamesOrder& o = game.gamesOrder;
-    moveCursor(c, 20, 38);
-    printText(c, kind.removeLines[0], LineEnd::yes);
-    moveCursor(c, 21, 38);
-    printText(c, kind.removeLines[1], LineEnd::yes);
+    printAt(c, {20, 38, kind.removeLines[0]}, LineEnd::yes);
+    printAt(c, {21, 38, kind.removeLines[1]}, LineEnd::yes);
     moveCursor(c, 22, 38);
     const float heads = enterLineNumber(c, game.sound);
     float& count = o.*kind.count;
@@ -173,10 +165,7 @@ void removeHeads(Game& game, const Kind& kind) {
 
 void orderKind(Game& game, const Kind& kind) {
     Console& c = game.console;
-    for (int i = 0; i < 3; ++i) {
-        moveCursor(c, 17 + i, 7);
-        printText(c, kind.menuLines[i], LineEnd::yes);
-    }
+    for (int i = 0; i < 3; ++i) printAt(c, {17 + i, 7, kind.menuLines[i]}, LineEnd::yes);
     switch (keyMenuLoop(c, "123")) {
     case '1':
         return addHeads(game, kind);
@@ -192,10 +181,7 @@ void showFourthKindBox(Game& game) {
     beep(c, game.sound);
     moveCursor(c, 10, 15);
     applyColour(c, kWarningColours);
-    for (int i = 0; i < 3; ++i) {
-        moveCursor(c, 10 + i, 15);
-        printText(c, kBoxLines[i], LineEnd::yes);
-    }
+    for (int i = 0; i < 3; ++i) printAt(c, {10 + i, 15, kBoxLines[i]}, LineEnd::yes);
     for (int i = 0; i < 4; ++i) beep(c, game.sound);
     countPause(c, kLongPause);
 }
@@ -221,8 +207,7 @@ Next holdGames(Game& game) {
     clearScreen(c);
     showTitleBar(c);
     career.money = career.money - o.orderTotal;
-    moveCursor(c, 7, 7);
-    printText(c, kPreparing);
+    printAt(c, {7, 7, kPreparing});
     printNumber(c, o.orderTotal);
     printText(c, kPreparingEnd, LineEnd::yes);
     playMusic(c, game.sound, tune::kGames);
@@ -231,16 +216,14 @@ Next holdGames(Game& game) {
     if (judgeShow(o) == Verdict::applause) {
         raiseAuthority(career, o.authorityGain);
         playMusic(c, game.sound, tune::kApplause);
-        moveCursor(c, 10, 7);
-        printText(c, kApplause, LineEnd::yes);
+        printAt(c, {10, 7, kApplause}, LineEnd::yes);
         countPause(c, kLongPause);
         clearOrder(o);
         o.showScore = 0;
         o.authorityGain = 0;
     } else {
         // The score of a jeered show is kept for the next one.
-        moveCursor(c, 10, 7);
-        printText(c, kJeers, LineEnd::yes);
+        printAt(c, {10, 7, kJeers}, LineEnd::yes);
         sirenSweep(c, game.sound, kFailureSiren);
         countPause(c, kLongPause);
         clearOrder(o);

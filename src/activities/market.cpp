@@ -41,14 +41,12 @@ void drawForum(Game& game) {
     Console& c = game.console;
     clearScreen(c);
     showTitleBar(c);
-    moveCursor(c, 5, 11);
-    printText(c, kForumTitle, LineEnd::yes);
+    printAt(c, {5, 11, kForumTitle}, LineEnd::yes);
     moveCursor(c, 7, 1);
     for (const char* item : kForumItems) printText(c, item, LineEnd::yes);
     int row = 5;
     for (const PanelLine& line : kPanel) {
-        moveCursor(c, row++, 50);
-        printText(c, line.label);
+        printAt(c, {row++, 50, line.label});
         if (line.isPrice) {
             printNumber(c, game.career.*line.field);
             printText(c, kCurrency, LineEnd::yes);
@@ -64,8 +62,7 @@ void askQuantity(Game& game, const MarketGood& good, TradeDirection direction) {
     Console& c = game.console;
     const TradeQuestion& q = good.question(direction);
     for (;;) {
-        moveCursor(c, 18, 7);
-        printText(c, q.question, LineEnd::yes);
+        printAt(c, {18, 7, q.question}, LineEnd::yes);
         moveCursor(c, 19, 7);
         printNumber(c, game.career.*good.price);
         printText(c, q.afterPrice, LineEnd::yes);
@@ -74,8 +71,7 @@ void askQuantity(Game& game, const MarketGood& good, TradeDirection direction) {
         if (trade(game.career, good, direction, quantity) != TradeOutcome::refused) return;
         moveCursor(c, 22, 7);
         showNotPossible(game);
-        moveCursor(c, 20, 7);
-        printText(c, std::string(static_cast<std::size_t>(q.blanks), ' '), LineEnd::yes);
+        printAt(c, {20, 7, std::string(static_cast<std::size_t>(q.blanks), ' ')}, LineEnd::yes);
     }
 }
 
@@ -88,8 +84,7 @@ Next enterForum(Game& game) {
     const MarketGood& good = kMarketGoods[static_cast<std::size_t>(choice - '1')];
     int row = 13;
     for (std::string_view line : good.subMenu) {
-        moveCursor(game.console, row++, 30);
-        printText(game.console, line, LineEnd::yes);
+        printAt(game.console, {row++, 30, line}, LineEnd::yes);
     }
     switch (keyMenuLoop(game.console, "123")) {
     case '1':

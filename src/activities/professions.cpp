@@ -56,8 +56,7 @@ void showRefusal(Game& game, const Profession& p) {
     Console& c = game.console;
     clearScreen(c);
     showTitleBar(c);
-    moveCursor(c, 5, 1);
-    printText(c, kRefusalDearest);
+    printAt(c, {5, 1, kRefusalDearest});
     printText(c, game.career.vocativeName);
     printText(c, kRefusalNothing, LineEnd::yes);
     printText(c, kRefusalOf);
@@ -75,8 +74,7 @@ void showResult(Game& game, const Profession& p, float income) {
     Console& c = game.console;
     clearScreen(c);
     showTitleBar(c);
-    moveCursor(c, 5, 1);
-    printText(c, kResultYears);
+    printAt(c, {5, 1, kResultYears});
     printText(c, p.professionText);
     printText(c, kResultLived, LineEnd::yes);
     printText(c, kResultDeeds, LineEnd::yes);
@@ -109,8 +107,7 @@ Next chooseProfession(Game& game) {
     Console& c = game.console;
     int row = 16;
     for (const char* line : kChoiceLines) {
-        moveCursor(c, row++, 45);
-        printText(c, line, LineEnd::yes);
+        printAt(c, {row++, 45, line}, LineEnd::yes);
     }
     const char choice = keyMenuLoop(c, "123");
     if (choice == '3') return {ScreenId::mainMenu};

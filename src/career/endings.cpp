@@ -30,8 +30,7 @@ constexpr int kFlashColours = 15; // backgrounds 1 to 15; 8 to 15 show as 0 to 7
 constexpr int kFlashPause = 100;
 
 void printVictoryLine(Console& c, int index) {
-    moveCursor(c, kVictoryRows[index], kVictoryColumn);
-    printText(c, kVictoryLines[index], LineEnd::yes);
+    printAt(c, {kVictoryRows[index], kVictoryColumn, kVictoryLines[index]}, LineEnd::yes);
 }
 
 // Each pass starts by clearing in the colours the pass before left behind.
@@ -60,8 +59,7 @@ Next showDeath(Game& game) {
     countPause(c, kLongPause);
     applyColour(c, kPlainColours);
     clearScreen(c);
-    moveCursor(c, 1, 1);
-    printText(c, kDeathSignOff, LineEnd::yes);
+    printAt(c, {1, 1, kDeathSignOff}, LineEnd::yes);
     return endProgram(0);
 }
 

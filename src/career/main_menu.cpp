@@ -35,14 +35,11 @@ void drawMainMenu(Game& game) {
     applyColour(c, kCareerColours);
     clearScreen(c);
     showTitleBar(c);
-    moveCursor(c, 5, 11);
-    printText(c, kMenuHeading, LineEnd::yes);
+    printAt(c, {5, 11, kMenuHeading}, LineEnd::yes);
     moveCursor(c, 7, 1);
     for (const char* item : kMenuItems) printText(c, item, LineEnd::yes);
-    moveCursor(c, 5, 50);
-    printText(c, game.career.fullName, LineEnd::yes);
-    moveCursor(c, 7, 50);
-    printText(c, kAgeLabel);
+    printAt(c, {5, 50, game.career.fullName}, LineEnd::yes);
+    printAt(c, {7, 50, kAgeLabel});
     printNumber(c, game.career.age, LineEnd::yes);
 }
 
@@ -94,13 +91,10 @@ Next quitDialog(Game& game) {
     beep(c, game.sound);
     applyColour(c, kPlainColours);
     clearScreen(c);
-    moveCursor(c, 5, 7);
-    printText(c, kQuitQuestion, LineEnd::yes);
-    moveCursor(c, 6, 7);
-    printText(c, kYesNoHint, LineEnd::yes);
+    printAt(c, {5, 7, kQuitQuestion}, LineEnd::yes);
+    printAt(c, {6, 7, kYesNoHint}, LineEnd::yes);
     if (keyMenuLoop(c, kYesNoKeys) == 'n') return {ScreenId::mainMenu};
     clearScreen(c);
-    moveCursor(c, 1, 1);
-    printText(c, kFarewell, LineEnd::yes);
+    printAt(c, {1, 1, kFarewell}, LineEnd::yes);
     return endProgram(0);
 }

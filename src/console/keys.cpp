@@ -36,8 +36,7 @@ constexpr int kBeforePromptPause = 1000; // a quarter second before the prompt s
 
 void awaitAnyKey(Console& console) {
     countPause(console, kBeforePromptPause);
-    moveCursor(console, 23, 7);
-    printText(console, "preme RETURNum !", LineEnd::yes);
+    printAt(console, {23, 7, "preme RETURNum !"}, LineEnd::yes);
     presentScreen(console);
     while (console.device.readKey(-1).empty()) {
     }

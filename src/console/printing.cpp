@@ -70,3 +70,12 @@ void printText(Console& console, std::string_view text, LineEnd lineEnd) {
 void printNumber(Console& console, float value, LineEnd lineEnd) {
     printText(console, numberForm(value), lineEnd);
 }
+
+void printAt(Console& console, PlacedText placed, LineEnd lineEnd) {
+    moveCursor(console, placed.row, placed.column);
+    printText(console, placed.text, lineEnd);
+}
+
+void printLayout(Console& console, std::span<const PlacedText> layout) {
+    for (const PlacedText& placed : layout) printAt(console, placed, LineEnd::yes);
+}

@@ -16,12 +16,6 @@
 
 namespace {
 
-struct PlacedText {
-    int row;
-    int column;
-    std::string_view text;
-};
-
 constexpr PlacedText kOpeningPage[] = {
     {5, 7, "         priusquam incipias vortanatem petere, "},
     {6, 7, "      facultates examinantur, ne quilibet idiota"},
@@ -121,15 +115,6 @@ constexpr int kAnswerRow = 20;
 constexpr int kTextColumn = 7;
 constexpr float kPointsPerAnswer = 5;
 
-void printAt(Console& console, int row, int column, std::string_view text) {
-    moveCursor(console, row, column);
-    printText(console, text, LineEnd::yes);
-}
-
-template <std::size_t N> void printPage(Console& console, const PlacedText (&page)[N]) {
-    for (const PlacedText& line : page) printAt(console, line.row, line.column, line.text);
-}
-
 template <std::size_t N>
 void printList(Console& console, int firstRow, const std::string_view (&lines)[N]) {
     moveCursor(console, firstRow, 1);
@@ -149,13 +134,13 @@ std::string lettersToLowerCase(std::string text) {
 
 void mockFamilyName(Game& game) {
     Console& c = game.console;
-    printAt(c, 11, kTextColumn, kNotNoble);
-    printAt(c, 12, kTextColumn, kMoreNoble);
+    printAt(c, {11, kTextColumn, kNotNoble}, LineEnd::yes);
+    printAt(c, {12, kTextColumn, kMoreNoble}, LineEnd::yes);
     countPause(c, kMockingPause);
-    printAt(c, 12, 27, kHesitation);
+    printAt(c, {12, 27, kHesitation}, LineEnd::yes);
     countPause(c, kMockingPause);
     game.career.familyName = std::string(kJokeNames[drawDie(game, 10) - 1]);
-    printAt(c, 12, 26, game.career.familyName + std::string(kAfterJokeName));
+    printAt(c, {12, 26, game.career.familyName + std::string(kAfterJokeName)}, LineEnd::yes);
     awaitAnyKey(c);
 }
 
@@ -178,17 +163,17 @@ void askRhetoric(Game& game) {
     CareerState& career = game.career;
     bool first = true;
     for (const RhetoricQuestion& q : kRhetoricQuestions) {
-        printPage(c, kFiguresHead);
+        printLayout(c, kFiguresHead);
         printList(c, 13, kFigures);
-        printAt(c, kQuestionRow, kTextColumn, q.label);
+        printAt(c, {kQuestionRow, kTextColumn, q.label}, LineEnd::yes);
         if (first) {
             const std::size_t keep = career.fullName.size() >= 2 ? career.fullName.size() - 2 : 0;
             career.vocativeName = career.fullName.substr(0, keep) + "e";
             // Starts on the heading's trailing blank, so row 7 reads as one line.
-            printAt(c, 7, 31, ", carissime " + career.vocativeName + ",");
+            printAt(c, {7, 31, ", carissime " + career.vocativeName + ","}, LineEnd::yes);
             first = false;
         }
-        printAt(c, 10, kTextColumn, q.sentence);
+        printAt(c, {10, kTextColumn, q.sentence}, LineEnd::yes);
         const std::string typed = enterAt(game, kAnswerRow);
         judge(game, typed, q.answer, career.rhetoric, kRightRhetoric);
         awaitAnyKey(c);
@@ -202,15 +187,15 @@ void askLiterature(Game& game) {
     for (const LiteratureQuestion& q : kLiteratureQuestions) {
         if (!first) clearScreen(c);
         first = false;
-        printAt(c, 2, kTextColumn, kLiteratureHeading);
+        printAt(c, {2, kTextColumn, kLiteratureHeading}, LineEnd::yes);
         if (!q.bookTitle.empty()) {
-            printAt(c, 7, kTextColumn, "quis vertit " + std::string(q.bookTitle));
-            printAt(c, 8, kTextColumn, "in Latinum ?");
+            printAt(c, {7, kTextColumn, "quis vertit " + std::string(q.bookTitle)}, LineEnd::yes);
+            printAt(c, {8, kTextColumn, "in Latinum ?"}, LineEnd::yes);
             printList(c, 11, kAuthors);
-            printAt(c, kQuestionRow, kTextColumn, q.label);
+            printAt(c, {kQuestionRow, kTextColumn, q.label}, LineEnd::yes);
         } else {
-            printAt(c, kQuestionRow, kTextColumn, q.label);
-            printAt(c, 7, kTextColumn, q.question);
+            printAt(c, {kQuestionRow, kTextColumn, q.label}, LineEnd::yes);
+            printAt(c, {7, kTextColumn, q.question}, LineEnd::yes);
             printList(c, 11, kAuthors);
         }
         const std::string typed = enterAt(game, kAnswerRow);
@@ -227,11 +212,11 @@ Next runExamination(Game& game) {
     enterTextMode(c);
     applyColour(c, kExaminationColours);
     clearScreen(c);
-    printPage(c, kOpeningPage);
+    printLayout(c, kOpeningPage);
     awaitAnyKey(c);
     clearScreen(c);
 
-    printPage(c, kFamilyNamePage);
+    printLayout(c, kFamilyNamePage);
     career.familyName = enterAt(game, 9);
     if (lettersToLowerCase(career.familyName) == kProgramName)
         return statusScreen(ColoursFirst::yes);
@@ -240,9 +225,9 @@ Next runExamination(Game& game) {
     if (!passes) mockFamilyName(game);
 
     clearScreen(c);
-    printPage(c, kFirstNamePage);
+    printLayout(c, kFirstNamePage);
     career.firstName = enterAt(game, 9);
-    printAt(c, 11, kTextColumn, kFirstNameDone);
+    printAt(c, {11, kTextColumn, kFirstNameDone}, LineEnd::yes);
     awaitAnyKey(c);
     clearScreen(c);
     // Cut here, where it is formed, to what a saved game carries: the name the screens show

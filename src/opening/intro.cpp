@@ -156,8 +156,7 @@ Next runIntro(Game& game) {
     if (game.graphicsFailed) enterTextMode(c);
     for (const IntroStep& step : kIntroSteps) {
         if (step.row != 0) {
-            moveCursor(c, step.row, step.column);
-            printText(c, step.text, LineEnd::yes);
+            printAt(c, {step.row, step.column, step.text}, LineEnd::yes);
         }
         if (!step.pauseAfter) continue;
         if (auto leave = introPause(game)) return *leave;

@@ -1,7 +1,5 @@
 #include "records/about.h"
 
-#include <string>
-
 #include "career/game.h"
 #include "console/keys.h"
 #include "console/printing.h"
@@ -9,15 +7,9 @@
 
 namespace {
 
-struct PlacedLine {
-    int row;
-    int column;
-    std::string text;
-};
-
 // The first page: a notice at the upper right, centred on column 65, then name, authors,
 // rights and the terms of the licence (the MIT licence, as in the file LICENSE).
-const PlacedLine kNamePage[] = {
+constexpr PlacedText kNamePage[] = {
     {5, 60, "distribuere"},
     {6, 64, "per"},
     {7, 57, "licentia MIT, anno"},
@@ -89,10 +81,7 @@ Next showAboutPages(Game& game) {
     Console& c = game.console;
     clearScreen(c);
     showTitleBar(c);
-    for (const PlacedLine& line : kNamePage) {
-        moveCursor(c, line.row, line.column);
-        printText(c, line.text, LineEnd::yes);
-    }
+    printLayout(c, kNamePage);
     awaitAnyKey(c);
 
     startPage(c, 4);

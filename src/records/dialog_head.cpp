@@ -6,8 +6,6 @@
 void showDialogHead(Console& console, const char* question, const char* hint) {
     clearScreen(console);
     showTitleBar(console);
-    moveCursor(console, 7, 7);
-    printText(console, question, LineEnd::yes);
-    moveCursor(console, 8, 7);
-    printText(console, hint, LineEnd::yes);
+    printAt(console, {7, 7, question}, LineEnd::yes);
+    printAt(console, {8, 7, hint}, LineEnd::yes);
 }

@@ -8,20 +8,15 @@
 
 namespace {
 
-struct PlacedText {
-    int row;
-    const char* text;
-};
-
 constexpr int kChoiceColumn = 7;
 constexpr PlacedText kChoices[] = {
-    {5, "*** prospectus ***"},
-    {8, "1 - statum cursus honorum"},
-    {9, "       in memoriam revoca"},
-    {11, "2 - statum cursus honorum"},
-    {12, "         in discum depone"},
-    {14, "3 - de VORTANe"},
-    {16, "4 - exitus"},
+    {5, kChoiceColumn, "*** prospectus ***"},
+    {8, kChoiceColumn, "1 - statum cursus honorum"},
+    {9, kChoiceColumn, "       in memoriam revoca"},
+    {11, kChoiceColumn, "2 - statum cursus honorum"},
+    {12, kChoiceColumn, "         in discum depone"},
+    {14, kChoiceColumn, "3 - de VORTANe"},
+    {16, kChoiceColumn, "4 - exitus"},
 };
 
 struct ShownValue {
@@ -54,21 +49,15 @@ Next showStatusScreen(Game& game, ColoursFirst coloursFirst) {
     if (coloursFirst == ColoursFirst::yes) applyColour(c, kCareerColours);
     clearScreen(c);
     showTitleBar(c);
-    for (const PlacedText& choice : kChoices) {
-        moveCursor(c, choice.row, kChoiceColumn);
-        printText(c, choice.text, LineEnd::yes);
-    }
+    printLayout(c, kChoices);
     for (const ShownValue& value : kValues) {
-        moveCursor(c, value.row, kValueColumn);
-        printText(c, value.label);
+        printAt(c, {value.row, kValueColumn, value.label});
         printNumber(c, game.career.*value.field);
         printText(c, value.after, LineEnd::yes);
     }
-    moveCursor(c, kOfficeRow, kValueColumn);
-    printText(c, kOfficeLabel, LineEnd::yes);
+    printAt(c, {kOfficeRow, kValueColumn, kOfficeLabel}, LineEnd::yes);
     applyColour(c, kOfficeColours);
-    moveCursor(c, kOfficeRow, kOfficeColumn);
-    printText(c, game.career.lastOffice, LineEnd::yes);
+    printAt(c, {kOfficeRow, kOfficeColumn, game.career.lastOffice}, LineEnd::yes);
     applyColour(c, kCareerColours);
 
     // The cursor waits beside the choices; nothing moves it while the loop polls.
