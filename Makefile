@@ -66,7 +66,8 @@ deps-web:
 deps-deb:
 	@bash scripts/install-deps.sh --deb
 
-bench: deps
+# deps-test: the browser and its driver, for the web edition's figures.
+bench: deps-test web web-test-page
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVORTAN_TESTS=OFF -DVORTAN_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
 	bash bench/run-all.sh build-bench

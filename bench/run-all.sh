@@ -13,3 +13,8 @@ for script in bench/*_bench.sh; do
     echo "== $(basename "$script")"
     bash "$script" "$build/vortan"
 done
+# The web edition's figures, when its pages are built (make web web-test-page).
+if [ -f build-web/vortan.wasm ] && [ -f build-web-test/vortan.wasm ]; then
+    echo "== web_bench.mjs"
+    node bench/web_bench.mjs build-web build-web-test
+fi

@@ -43,14 +43,14 @@ export async function serve(folders) {
   return {server, url: `http://127.0.0.1:${server.address().port}/`};
 }
 
-export async function launchBrowser() {
+export async function launchBrowser({args = ['--mute-audio']} = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vortan-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     userDataDir: profile,
     // root in CI has no user namespace sandbox; the page is our own
-    args: ['--no-sandbox', '--mute-audio'],
+    args: ['--no-sandbox', ...args],
   });
   return {browser, profile};
 }

@@ -60,10 +60,8 @@
 
   // --- sound ---
   var audio = null;
-  var gain = null;
   try {
     audio = new (window.AudioContext || window.webkitAudioContext)();
-    gain = audio.createGain();
     var processor = audio.createScriptProcessor(AUDIO_BUFFER, 0, 1);
     processor.onaudioprocess = function (event) {
       var out = event.outputBuffer.getChannelData(0);
@@ -71,8 +69,7 @@
       if (at) out.set(HEAPF32.subarray(at >> 2, (at >> 2) + out.length));
       else out.fill(0);
     };
-    processor.connect(gain);
-    gain.connect(audio.destination);
+    processor.connect(audio.destination);
   } catch (e) {
     audio = null; // no Web Audio: the generator runs on the clock, in silence
   }
@@ -91,8 +88,27 @@
     tellPlaying();
   };
 
-  function setMuted(muted) {
-    if (gain) gain.gain.value = muted ? 0 : 1;
+  var muted = false;
+  var allowed = false; // a gesture of the player has allowed sound
+
+  // A tone is due: Web Audio starts again, unless the player muted it or the browser does
+  // not allow it yet. True when it is starting.
+  Module.vortanWakeAudio = function () {
+    if (!audio || muted || !allowed || audio.state === 'closed') return false;
+    if (audio.state !== 'running') audio.resume();
+    return true;
+  };
+  // Nothing sounds: Web Audio rests, so a waiting page costs nothing.
+  Module.vortanRestAudio = function () {
+    if (audio && audio.state === 'running') audio.suspend();
+  };
+
+  function setMuted(mute) {
+    muted = mute;
+    // Muted, the generator runs on the clock, in silence; unmuted, Web Audio plays from the
+    // tone that is sounding (and rests again soon when none is).
+    if (muted) Module.vortanRestAudio();
+    else Module.vortanWakeAudio();
     try {
       localStorage.setItem('vortan-mute', muted ? '1' : '0');
     } catch (e) {}
@@ -103,7 +119,10 @@
     if (ended || !running) return;
     if (event.target && event.target.tagName === 'SELECT') return;
     // Browsers start sound only after a gesture of the player: the first key is one.
-    if (audio && audio.state === 'suspended') audio.resume();
+    if (!allowed) {
+      allowed = true;
+      Module.vortanWakeAudio();
+    }
     var key = event.key || '';
     var length = lengthBytesUTF8(key) + 1;
     var text = _malloc(length);
@@ -219,12 +238,10 @@
     document.addEventListener('keydown', onKeyDown);
     canvas.addEventListener('mousedown', function () { canvas.focus(); });
     var mute = element('mute');
-    var muted = false;
     try {
-      muted = localStorage.getItem('vortan-mute') === '1';
+      mute.checked = localStorage.getItem('vortan-mute') === '1';
     } catch (e) {}
-    mute.checked = muted;
-    setMuted(muted);
+    setMuted(mute.checked);
     mute.addEventListener('change', function () {
       setMuted(mute.checked);
       canvas.focus();

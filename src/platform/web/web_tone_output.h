@@ -1,8 +1,9 @@
 #pragma once
 // The tone generator in the browser: the square wave of the sound card, synthesised from the
 // tone queue into Web Audio's buffers. Browsers start audio only after a gesture of the
-// player; until then, and whenever the page cannot play, the same generator runs on the
-// clock without sound, so the game's timing never depends on the sound.
+// player; until then, while the player has muted it, and whenever the page cannot play, the
+// same generator runs on the clock without sound, so the game's timing never depends on the
+// sound. Web Audio rests while no tone is due and wakes for the next one.
 
 #include <cstdint>
 #include <vector>
@@ -35,6 +36,8 @@ class WebToneOutput : public ToneOutput {
   private:
     // Lets the generator run to the present on the clock while no audio drains it.
     void runOnClock();
+    // Asks for Web Audio for a tone that is waiting.
+    void wake();
 
     Device& clock_;
     ToneQueue queue_;
@@ -44,6 +47,9 @@ class WebToneOutput : public ToneOutput {
     std::int64_t lastFill_ = 0;  // when Web Audio last asked for samples
     int lastFillFrames_ = 0;
     std::uint64_t framesPlayed_ = 0;
+    std::int64_t idleFrames_ = 0;   // Web Audio has played silence for this long
+    bool resting_ = false;          // Web Audio was asked to rest
+    std::int64_t wakingSince_ = -1; // Web Audio was asked to start at this time
     std::vector<std::int16_t> samples_;
     std::vector<float> output_;
 };

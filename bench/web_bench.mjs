@@ -1,0 +1,123 @@
+// The web edition's figures: the bytes a page costs (before and after gzip), the time from
+// the page's load to its first screen, and the processor time of the browser's processes
+// while the game waits 5 s at the main menu.
+//   node bench/web_bench.mjs build-web build-web-test
+
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import {GamePage, launchBrowser, serve} from '../tests/web/page_harness.mjs';
+
+const [pageDir, testPageDir] = process.argv.slice(2).map((dir) => path.resolve(dir));
+const kPageFiles = ['index.html', 'vortan.js', 'vortan.wasm'];
+const kLoads = 5;
+const kWaitMillis = 5000;
+
+function sizes() {
+  let raw = 0;
+  let gzipped = 0;
+  for (const name of kPageFiles) {
+    const content = fs.readFileSync(path.join(pageDir, name));
+    const packed = zlib.gzipSync(content, {level: 9}).length;
+    console.log(`${name}: ${content.length} bytes, ${packed} gzipped`);
+    raw += content.length;
+    gzipped += packed;
+  }
+  console.log(`page in all: ${raw} bytes, ${gzipped} gzipped`);
+}
+
+// The processes under the browser's, with the processor time each has used (in ticks).
+function processTimes(rootPid) {
+  const children = new Map();
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      const cmdline = fs.readFileSync(`/proc/${entry}/cmdline`, 'utf8');
+      const type = (cmdline.match(/--type=([a-z-]+)/) || [null, 'browser'])[1];
+      const parent = Number(fields[1]);
+      const ticks = Number(fields[11]) + Number(fields[12]);
+      if (!children.has(parent)) children.set(parent, []);
+      children.get(parent).push({pid: Number(entry), type, ticks});
+    } catch (error) {
+      // the process ended meanwhile
+    }
+  }
+  const found = [];
+  const walk = (pid) => {
+    for (const child of children.get(pid) || []) {
+      found.push(child);
+      walk(child.pid);
+    }
+  };
+  const self = fs.readFileSync(`/proc/${rootPid}/stat`, 'utf8');
+  const selfFields = self.slice(self.lastIndexOf(')') + 2).split(' ');
+  found.push({pid: rootPid, type: 'browser', ticks: Number(selfFields[11]) + Number(selfFields[12])});
+  walk(rootPid);
+  return found;
+}
+
+async function firstScreen(browser, url) {
+  const firsts = [];
+  for (let i = 0; i < kLoads; ++i) {
+    const page = await browser.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => window.Module && Module.vortanFirstFrameMillis !== undefined,
+                               {polling: 10});
+    firsts.push(await page.evaluate(() => Module.vortanFirstFrameMillis));
+    await page.close();
+  }
+  firsts.sort((a, b) => a - b);
+  console.log(`page load to the first screen: median ${firsts[kLoads >> 1].toFixed(0)} ms ` +
+              `(${firsts.map((t) => t.toFixed(0)).join(', ')})`);
+}
+
+async function waitingAtMenu(browser, url) {
+  const page = await browser.newPage();
+  const game = new GamePage(page);
+  await page.goto(url);
+  await game.waitFor('grex operis VORTAN');
+  await game.press('Escape');
+  await game.waitFor('priusquam incipias vortanatem petere,');
+  await game.press('Enter');
+  await game.waitFor('quod nomen gentile tibi est ?');
+  await game.enter('Varius');
+  await game.waitFor('Quid est praenomen tuum ?');
+  await game.enter('Gaius');
+  await game.waitFor('vix ad finem venisti !');
+  await game.press('x');
+  await game.waitFor('aetas:  16');
+  // Web Audio rests 2 s after the last tone (the first key woke it).
+  await new Promise((resolve) => setTimeout(resolve, 3000));
+  const pid = browser.process().pid;
+  const before = new Map(processTimes(pid).map((p) => [p.pid, p]));
+  await new Promise((resolve) => setTimeout(resolve, kWaitMillis));
+  const byType = {};
+  for (const p of processTimes(pid)) {
+    const used = p.ticks - (before.get(p.pid)?.ticks ?? 0);
+    byType[p.type] = (byType[p.type] ?? 0) + used;
+  }
+  const tick = 100; // USER_HZ on Linux
+  const all = Object.values(byType).reduce((a, b) => a + b, 0);
+  console.log(`processor time while waiting ${kWaitMillis / 1000} s at the main menu: ` +
+              `${(all / tick).toFixed(2)} s in all (` +
+              Object.entries(byType).map(([type, t]) => `${type} ${(t / tick).toFixed(2)} s`)
+                  .join(', ') + ')');
+  await page.close();
+}
+
+sizes();
+const {server, url} = await serve({'/': pageDir});
+const test = await serve({'/': testPageDir});
+// No muting: the sound's processing is part of what the page costs.
+const {browser, profile} = await launchBrowser({args: []});
+try {
+  await firstScreen(browser, url);
+  await waitingAtMenu(browser, test.url);
+} finally {
+  await browser.close();
+  server.close();
+  test.server.close();
+  fs.rmSync(profile, {recursive: true, force: true});
+}
