@@ -35,10 +35,10 @@ install: all
 	cmake --install build --prefix $(PREFIX)
 
 deb: deps-deb
-	bash scripts/deb.sh build
+	JOBS=$(JOBS) bash scripts/deb.sh build
 
 deb-check: deb
-	bash scripts/deb.sh check
+	JOBS=$(JOBS) bash scripts/deb.sh check
 
 # The web edition: build-web/ holds index.html, vortan.js and vortan.wasm, for any static
 # web server. The glyph tables come from a tool built natively first (build-host/).

@@ -18,7 +18,7 @@ build() {
         tar -xf - -C "$out/vortan-$version"
     (
         cd "$out/vortan-$version"
-        export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=$(nproc)}"
+        export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=${JOBS:-$(nproc)}}"
         dpkg-buildpackage -us -uc -b
     )
     echo "built $deb"
@@ -39,13 +39,14 @@ check() {
     desktop-file-validate "$root"/usr/share/applications/*.desktop
     appstreamcli validate --no-net --pedantic "$root"/usr/share/metainfo/*.metainfo.xml
 
-    # A plain build installed with DESTDIR holds the package's files, less its documentation.
+    # A plain build installed with DESTDIR holds the package's files, less what debhelper adds
+    # (the copyright file and the changelog).
     local plain=$out/plain
     cmake -S . -B "$plain/build" -DCMAKE_BUILD_TYPE=Release -DVORTAN_TESTS=OFF \
         -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-    cmake --build "$plain/build" -j "$(nproc)" >/dev/null
+    cmake --build "$plain/build" -j "${JOBS:-$(nproc)}" >/dev/null
     DESTDIR=$PWD/$plain/root cmake --install "$plain/build" >/dev/null
-    diff -u <(cd "$root" && find . -type f ! -path './usr/share/doc/*' | sed 's/\.gz$//' | sort) \
+    diff -u <(cd "$root" && find . -type f ! -name copyright ! -name 'changelog*' | sed 's/\.gz$//' | sort) \
         <(cd "$plain/root" && find . -type f | sort) ||
         fail "the package and 'make install' install different files"
     echo "package checks: ok"
