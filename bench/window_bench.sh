@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Figures of the window edition on a virtual X display (Xvfb):
+#   - processor time used during 3 s of the intro's line sweep,
 #   - time from the examination's last key to the window showing the complete menu,
 #   - processor time used while it waits 5 s at the main menu.
 #   bash bench/window_bench.sh build/vortan
@@ -11,6 +12,15 @@ now_ms() { date +%s%3N; }
 
 start_display
 start_window "${1:-build/vortan}" --window --mute
+cpu() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
+seconds() { awk -v t="$1" -v hz="$ticks" 'BEGIN { printf "%.2f", t / hz }'; }
+
+sleep 0.3
+before=$(cpu)
+sleep 3
+after=$(cpu)
+echo "processor time of the window during 3 s of the intro's sweep: $(seconds $((after - before))) s"
+
 xdotool key Escape Return
 xdotool type Varius
 xdotool key Return
@@ -23,10 +33,8 @@ wait_until shows_frame "$golden" || fail "the menu did not appear"
 echo "last examination key to the window showing the complete menu: $(($(now_ms) - start)) ms" \
     "(screenshots taken every 20 ms or so)"
 
-cpu() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
 sleep 0.5
 before=$(cpu)
 sleep 5
 after=$(cpu)
-awk -v t=$((after - before)) -v hz="$ticks" \
-    'BEGIN { printf "processor time of the window while waiting 5 s at the menu: %.2f s\n", t / hz }'
+echo "processor time of the window while waiting 5 s at the menu: $(seconds $((after - before))) s"

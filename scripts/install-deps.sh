@@ -35,6 +35,7 @@ test_packages=(
     xvfb               # the window's end-to-end test on a virtual X display,
     xdotool            # typed into with real X key events
     imagemagick        # and compared by screenshot
+    openbox            # a window manager, for full screen and closing the window
     clang              # the fuzz targets
     locales            # the end-to-end test in a Latin-1 locale makes one
     libclang-rt-dev    # the libFuzzer runtime that goes with the default clang

@@ -6,7 +6,9 @@ work=$(mktemp -d)
 xvfb_pid=
 game_pid=
 window=
-trap '[ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+wm_pid=
+trap '[ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+      [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
       rm -rf "$work"' EXIT
 
 fail() {
@@ -27,12 +29,21 @@ wait_until() {
     return 1
 }
 
-# A display of its own: Xvfb picks a free number and writes it to descriptor 3.
+# A display of its own (of the size given, 1024x768 without one): Xvfb picks a free number
+# and writes it to descriptor 3.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     wait_until test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$(head -n 1 "$work/display")"
+}
+
+# A window manager, for what only one does: full screen. Started once it holds the display.
+start_window_manager() {
+    openbox --sm-disable >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    wait_until sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+        fail "the window manager did not start: $(cat "$work/wm.log")"
 }
 
 find_window() { window=$(xdotool search --name '^VORTAN$' 2>/dev/null | head -n 1) && [ -n "$window" ]; }
@@ -45,6 +56,15 @@ start_window() {
     (cd "$work" && SDL_AUDIODRIVER=dummy exec "$binary" "$@" 2>"$work/stderr") &
     game_pid=$!
     wait_until find_window || fail "no window appeared"
+    take_focus
+}
+
+# Gives the window the keyboard: through the window manager when one runs, since it may hand
+# the focus to a new window a moment after it appeared.
+take_focus() {
+    if [ -n "$wm_pid" ]; then
+        wait_until xdotool windowactivate --sync "$window" || fail "the window was not activated"
+    fi
     wait_until xdotool windowfocus --sync "$window" || fail "the window took no focus"
 }
 
@@ -55,6 +75,16 @@ shows_frame() {
     import -window "$window" "png:$work/shot.png" 2>/dev/null || return 1
     # compare prints the number of differing pixels on stderr and fails when there are any
     differing=$(compare -metric AE "$work/shot.png" "$1" null: 2>&1) && [ "$differing" = 0 ]
+}
+
+# Types through the intro and the examination (the family name Varius passes it at once);
+# keys typed ahead wait for the screen that reads them, as on the PC.
+type_to_main_menu() {
+    xdotool key --delay 40 Escape Return
+    xdotool type --delay 40 Varius
+    xdotool key --delay 40 Return
+    xdotool type --delay 40 Gaius
+    xdotool key --delay 40 Return x
 }
 
 # Waits for the game to end and leaves its exit status in $game_status.

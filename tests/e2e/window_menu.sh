@@ -8,12 +8,7 @@ golden=$(realpath "$(dirname "$0")/../golden/frames/main_menu.png")
 
 start_display
 start_window "$1" --window --mute
-# Keys typed ahead wait for the screen that reads them, as on the PC.
-xdotool key --delay 40 Escape Return
-xdotool type --delay 40 Varius
-xdotool key --delay 40 Return
-xdotool type --delay 40 Gaius
-xdotool key --delay 40 Return x
+type_to_main_menu
 wait_until shows_frame "$golden" ||
     fail "the window does not show the main menu's frame ($differing pixels differ)"
 
