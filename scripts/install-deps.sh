@@ -59,7 +59,7 @@ deb_packages=(
     libpng-dev   # and their golden frames
     debhelper
     dpkg-dev
-    fakeroot
+    build-essential # which dpkg-buildpackage asks for beside the package's own
     lintian # the checks of the built package
     appstream
     desktop-file-utils
