@@ -27,6 +27,8 @@ bool anyBlinking(const Screen& screen) {
 } // namespace
 
 WindowDevice::WindowDevice(const WindowOptions& options) : options_(options) {
+    // Signals keep their own actions, as in the terminal, with or without the sound card.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowUnusable(std::string("cannot open a window: ") + SDL_GetError());
     const int frameHeight = options.fourByThree ? kFourByThreeHeight : kFrameHeight;
