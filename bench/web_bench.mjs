@@ -77,11 +77,7 @@ async function waitingAtMenu(browser, url) {
   const page = await browser.newPage();
   const game = new GamePage(page);
   await page.goto(url);
-  await game.waitFor('grex operis VORTAN');
-  await game.press('Escape');
-  await game.waitFor('priusquam incipias vortanatem petere,');
-  await game.press('Enter');
-  await game.waitFor('quod nomen gentile tibi est ?');
+  await game.toFamilyName();
   await game.enter('Varius');
   await game.waitFor('Quid est praenomen tuum ?');
   await game.enter('Gaius');

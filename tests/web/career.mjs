@@ -85,11 +85,7 @@ try {
   const game = new GamePage(page);
   await page.goto(url);
 
-  await game.waitFor('grex operis VORTAN');
-  await game.press('Escape');
-  await game.waitFor('priusquam incipias vortanatem petere,');
-  await game.press('Enter');
-  await game.waitFor('quod nomen gentile tibi est ?');
+  await game.toFamilyName();
   await game.enter('Brutus');
   await game.waitFor('preme RETURNum !'); // after the mockery of the name
   await game.press('x');

@@ -50,7 +50,7 @@ export async function launchBrowser({args = ['--mute-audio']} = {}) {
     headless: true,
     userDataDir: profile,
     // root in CI has no user namespace sandbox; the page is our own
-    args: ['--no-sandbox', ...args],
+    args: ['--no-sandbox', '--disable-dev-shm-usage', ...args],
   });
   return {browser, profile};
 }
@@ -99,5 +99,15 @@ export class GamePage {
   async enter(text) {
     await this.type(text);
     await this.press('Enter');
+  }
+
+  // From the start of the page to the examination's question for the family name: Escape
+  // skips the intro, a key leaves the first page.
+  async toFamilyName() {
+    await this.waitFor('grex operis VORTAN');
+    await this.press('Escape');
+    await this.waitFor('priusquam incipias vortanatem petere,');
+    await this.press('Enter');
+    await this.waitFor('quod nomen gentile tibi est ?');
   }
 }

@@ -78,7 +78,6 @@
     if (generator) Module._vortanAudioPlaying(audio && audio.state === 'running' ? 1 : 0);
   }
   if (audio) audio.onstatechange = tellPlaying;
-  Module.vortanAudioContext = audio;
 
   Module.vortanSampleRate = function () {
     return audio ? audio.sampleRate : 48000;
@@ -207,6 +206,7 @@
     ended = true;
     var again = element('again');
     again.hidden = false;
+    fitCanvas(); // the button takes room of its own
     again.focus();
   };
 
