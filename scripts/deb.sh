@@ -36,6 +36,8 @@ check() {
     rm -rf "$root"
     dpkg-deb -x "$deb" "$root"
     [ -x "$root/usr/games/vortan" ] || fail "no /usr/games/vortan"
+    [ "$("$root/usr/games/vortan" --version | head -n 1)" = "vortan $version" ] ||
+        fail "the packaged game does not run or names another version"
     desktop-file-validate "$root"/usr/share/applications/*.desktop
     appstreamcli validate --no-net --pedantic "$root"/usr/share/metainfo/*.metainfo.xml
 
