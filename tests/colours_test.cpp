@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/colours.h"
-#include "console/display_test.h"
+#include "console/display_kind.h"
 #include "game_fixture.h"
 
 namespace {
@@ -47,7 +47,7 @@ TEST(Colours, TheEquipmentWordTellsMonochrome) {
     EXPECT_FALSE(isMonochrome(0x00));
     TestGame t;
     t.device.equipment = 0x30;
-    testDisplay(t.console());
+    readDisplayKind(t.console());
     EXPECT_FALSE(t.console().colourDisplay);
 }
 

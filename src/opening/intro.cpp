@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "career/game.h"
-#include "console/display_test.h"
+#include "console/display_kind.h"
 #include "console/graphics.h"
 #include "console/keys.h"
 #include "console/pauses.h"
@@ -148,7 +148,7 @@ std::optional<Next> introPause(Game& game) {
 
 Next runIntro(Game& game) {
     Console& c = game.console;
-    testDisplay(c);
+    readDisplayKind(c);
     clearScreen(c);
     game.graphicsFailed = !enterGraphicsMode(c);
     // A display that keeps its own foreground colour shows the intro in that one.

@@ -1,4 +1,4 @@
-#include "console/display_test.h"
+#include "console/display_kind.h"
 
 #include "console/console.h"
 
@@ -6,6 +6,6 @@ bool isMonochrome(std::uint16_t equipmentWord) {
     return (equipmentWord & 0x30) == 0x30;
 }
 
-void testDisplay(Console& console) {
+void readDisplayKind(Console& console) {
     console.colourDisplay = !isMonochrome(console.device.equipmentWord());
 }

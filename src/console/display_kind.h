@@ -1,4 +1,5 @@
 #pragma once
+// Whether the display is colour or monochrome, as the equipment word tells it.
 
 #include <cstdint>
 
@@ -7,4 +8,4 @@ bool isMonochrome(std::uint16_t equipmentWord);
 
 struct Console;
 // Reads the word from the device and sets colourDisplay once, at start-up.
-void testDisplay(Console& console);
+void readDisplayKind(Console& console);
