@@ -3,8 +3,6 @@
 // a tone generator on it that keeps what sounded when.
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -12,17 +10,11 @@
 
 #include "career/game.h"
 #include "career/next_screen.h"
+#include "golden_screen.h"
 #include "platform/headless_device.h"
 #include "platform/headless_file_system.h"
 #include "platform/headless_tone_output.h"
 #include "platform/scripted_dice.h"
-
-// The text of a golden screen fixture in tests/golden/ (empty when the file is missing, so
-// the comparison fails and shows the screen that was drawn).
-inline std::string goldenScreen(const std::string& fileName) {
-    std::ifstream in(std::string(VORTAN_GOLDEN_DIR) + "/" + fileName, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Shows a screen value in a failed comparison as its two numbers.
 inline void PrintTo(const Next& next, std::ostream* out) {

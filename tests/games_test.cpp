@@ -69,7 +69,7 @@ const ShowCase kShows[] = {
     {"animals alone", add('2', "3") + add('5', "2"), 0, 3, 0, 2, 2100, 0, 0, false},
 };
 
-TEST(Games, WorkedShowsScoreAndPayAsTheFormulasSay) {
+TEST(Games, AShowCostsItsTotalAndGainsAuthorityByItsBalance) {
     for (const ShowCase& show : kShows) {
         SCOPED_TRACE(show.name);
         TestGame t;
@@ -288,7 +288,7 @@ TEST(Games, OrderScreenLooksAsLaidOut) {
     TestGame t;
     t.device.typeText(add('1', "4") + add('5', "2.5") + add('2', "12"));
     playUntilKeysRunOut(t.game);
-    EXPECT_EQ(t.text(), goldenScreen("games_order.txt"));
+    expectGoldenScreen(t.text(), "games_order.txt");
     EXPECT_EQ(t.screen().at(8, 61).foreground, 7);
     EXPECT_EQ(t.screen().at(8, 61).background, 1);
 }

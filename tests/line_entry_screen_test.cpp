@@ -239,7 +239,7 @@ TEST(LineEntry, RefusalsNearTheBottomScrollTheScreen) {
     moveCursor(t.console(), 22, 7);
     t.device.typeText("1E400\r12x\r7\r");
     EXPECT_EQ(enterNumber(t), 7);
-    EXPECT_EQ(t.text(), goldenScreen("line_entry_refusals_at_bottom.txt"));
+    expectGoldenScreen(t.text(), "line_entry_refusals_at_bottom.txt");
     EXPECT_EQ(t.screen().cursorRow, 24);
 }
 

@@ -1,20 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "career/main_menu.h"
 #include "game_fixture.h"
 #include "game_loop.h"
 
 namespace {
-
-std::string golden(const std::string& name) {
-    std::ifstream in(std::string(VORTAN_GOLDEN_DIR) + "/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The screen after the main menu has been drawn: the next key read finds none.
 void drawMenuOnly(TestGame& t) {
@@ -26,7 +16,7 @@ TEST(MainMenu, LooksAsLaidOut) {
     t.game.career.fullName = "Gaius Varius";
     t.game.career.age = 16;
     drawMenuOnly(t);
-    EXPECT_EQ(screenText(t.screen()), golden("main_menu.txt"));
+    expectGoldenScreen(t.text(), "main_menu.txt");
     EXPECT_EQ(t.screen().at(1, 1).background, 7);
     EXPECT_EQ(t.screen().at(1, 1).foreground, 1);
     EXPECT_EQ(t.screen().at(7, 11).foreground, 7);

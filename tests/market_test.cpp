@@ -146,14 +146,14 @@ TEST(Market, ForumLooksAsLaidOut) {
     t.game.career.ivoryPrice = 15;
     t.device.typeText("2");
     EXPECT_THROW(enterForum(t.game), HeadlessOutOfKeys); // in the silver sub-menu
-    EXPECT_EQ(t.text(), goldenScreen("market_forum.txt"));
+    expectGoldenScreen(t.text(), "market_forum.txt");
 }
 
 TEST(Market, ARefusedGoldPurchaseLooksAsLaidOut) {
     ForumGame t;
     t.device.typeText("11" + std::string(60, '0') + "401\r");
     EXPECT_THROW(enterForum(t.game), HeadlessOutOfKeys);
-    EXPECT_EQ(t.text(), goldenScreen("market_refused_purchase.txt"));
+    expectGoldenScreen(t.text(), "market_refused_purchase.txt");
 }
 
 // The activities hang in the screen table: from the menu to each and back.

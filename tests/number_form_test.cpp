@@ -23,9 +23,9 @@ TEST_P(NumberFormTest, PrintsTheValueInTheOneNumberForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Examples, NumberFormTest,
+    Values, NumberFormTest,
     ::testing::Values(
-        // the printed examples of the number form
+        // money, ages, skills and prices as the screens show them, in both forms
         NumberCase{300000, " 300000 "}, NumberCase{15.75f, " 15.75 "},
         NumberCase{50.25f, " 50.25 "}, NumberCase{0.25f, " .25 "}, NumberCase{0.025f, " .025 "},
         NumberCase{0, " 0 "}, NumberCase{-20000, "-20000 "}, NumberCase{99.999f, " 99.999 "},

@@ -61,7 +61,7 @@ TEST(ExaminationPages, LookAsLaidOut) {
         t.dice.rig({9}); // Lapsus
         t.device.typeText(page.keys);
         runUntilWaiting(t);
-        EXPECT_EQ(t.text(), goldenScreen(page.golden)) << page.golden;
+        expectGoldenScreen(t.text(), page.golden);
         EXPECT_EQ(t.screen().at(5, 13).foreground, 9);
         EXPECT_EQ(t.screen().at(5, 13).background, 0);
     }

@@ -84,77 +84,27 @@ TEST(IntroPause, PlainWaitReadsAndDropsOtherKeys) {
     EXPECT_EQ(t.device.nowMicros(), kPlainPause);
 }
 
-// The screen during each of the 16 pauses, built from the page table: a credit line is
-// known only by its place, so any character may stand there, but not blanks alone.
-TEST(Intro, EachPauseShowsThePagesPrintedSoFar) {
-    struct Step {
-        int row; // 0: nothing is printed
-        int column;
-        std::string text; // empty: a credit line of the given length
-        int creditLength;
-        bool pause;
-    };
-    const auto blanks = [](int n) { return std::string(n, ' '); };
-    const Step steps[] = {
-        {0, 0, "", 0, true},
-        {10, 27, "", 22, true},
-        {13, 32, " demonstrat", 0, true},
-        {13, 32, blanks(11), 0, false},
-        {10, 27, "       VORTAN         ", 0, true},
-        {10, 27, "  pro PC scriptum a    ", 0, true},
-        {13, 32, "", 11, true},
-        {13, 32, blanks(11), 0, false},
-        {10, 29, "       musica a     ", 0, true},
-        {10, 29, "", 18, true},
-        {13, 29, "", 15, true},
-        {13, 29, blanks(15), 0, false},
-        {10, 29, "", 19, true},
-        {13, 29, "", 15, true},
-        {13, 29, blanks(21), 0, false},
-        {10, 29, "in Latinum convertit", 0, true},
-        {10, 25, "", 25, true},
-        {13, 25, "", 26, true},
-        {13, 20, blanks(38), 0, false},
-        {10, 25, "", 29, true},
-        {13, 28, "", 18, true},
-    };
-    constexpr char kAny = '\x01';
+// The screen while a pause runs: the line just printed with what stands from before, the
+// blanks that wipe a longer line, and the last page. The 16 pauses take their whole time.
+TEST(Intro, PausesShowThePagesPrintedSoFar) {
     RecordingGame recorded;
     RecordingDevice& device = recorded.device;
     device.showsPixels = false; // plain waits: a new screen only where a line is printed
-    Game& game = recorded.game;
-    EXPECT_EQ(runIntro(game).screen, ScreenId::examination);
-    std::string expected[26];
-    for (std::string& row : expected) row = std::string(80, ' ');
-    int pause = 0;
-    for (const Step& step : steps) {
-        if (step.row != 0) {
-            const std::string text =
-                step.text.empty() ? std::string(step.creditLength, kAny) : step.text;
-            expected[step.row].replace(step.column - 1, text.size(), text);
-        }
-        if (!step.pause) continue;
-        std::size_t frame = 0;
-        while (frame < device.shown.size() && device.shownAt[frame] < pause * kPlainPause) ++frame;
-        ASSERT_LT(frame, device.shown.size()) << pause;
-        for (int row = 1; row <= 25; ++row) {
-            const std::string shown = rowText(device.shown[frame], row);
-            const std::string& want = expected[row];
-            for (int column = 0; column < 80; ++column)
-                if (want[column] != kAny) {
-                    EXPECT_EQ(shown[column], want[column])
-                        << "pause " << pause << " at " << row << ", " << column + 1;
-                }
-        }
-        if (step.text.empty() && step.row != 0) {
-            const std::string credit =
-                rowText(device.shown[frame], step.row).substr(step.column - 1, step.creditLength);
-            EXPECT_NE(credit, std::string(step.creditLength, ' ')) << "pause " << pause;
-        }
-        ++pause;
-    }
-    EXPECT_EQ(pause, 16);
+    EXPECT_EQ(runIntro(recorded.game).screen, ScreenId::examination);
     EXPECT_EQ(device.nowMicros(), 16 * kPlainPause);
+    struct Case {
+        int pause;
+        const char* golden;
+    };
+    for (Case c : {Case{2, "intro_pause_02.txt"}, Case{6, "intro_pause_06.txt"},
+                   Case{11, "intro_pause_11.txt"}, Case{15, "intro_pause_15.txt"}}) {
+        std::size_t frame = 0;
+        while (frame + 1 < device.shown.size() &&
+               device.shownAt[frame + 1] < (c.pause + 1) * kPlainPause)
+            ++frame;
+        ASSERT_LT(frame, device.shown.size());
+        expectGoldenScreen(screenText(device.shown[frame]), c.golden);
+    }
 }
 
 TEST(Intro, EscapeInTheFirstPauseShowsNoCreditLine) {

@@ -1,5 +1,6 @@
 // The pixel renderer: its colours, glyph grid, cursor and blink, and golden frames of whole
-// screens (tests/golden/frames/*.png; VORTAN_WRITE_GOLDEN=1 writes them anew for a look).
+// screens (tests/golden/frames/*.png; VORTAN_WRITE_GOLDEN=1 writes them anew for a look, and
+// the test fails).
 
 #include <gtest/gtest.h>
 
@@ -224,6 +225,8 @@ TEST(PixelRenderer, WholeScreensMatchTheirGoldenFrames) {
         const std::string path = std::string(VORTAN_GOLDEN_DIR) + "/frames/" + golden.name + ".png";
         if (writeGolden) {
             EXPECT_TRUE(writeFramePng(path, frame)) << path;
+            ADD_FAILURE() << "wrote the golden frame " << path
+                          << "; look at it, then run the tests again without VORTAN_WRITE_GOLDEN";
             continue;
         }
         const std::optional<RgbaFrame> expected = readFramePng(path);

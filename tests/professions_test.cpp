@@ -81,7 +81,7 @@ TEST(Professions, AnAuthorsResultLooksAsLaidOut) {
     rigTwoQuietYears(t, 7);
     t.device.typeText("2");
     EXPECT_THROW(chooseProfession(t.game), HeadlessOutOfKeys); // at "preme RETURNum !"
-    EXPECT_EQ(t.text(), goldenScreen("professions_author_result.txt"));
+    expectGoldenScreen(t.text(), "professions_author_result.txt");
 }
 
 struct RefusalCase {

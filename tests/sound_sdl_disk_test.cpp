@@ -63,7 +63,7 @@ void waitForSilence(RealClockDevice& device, ToneOutput& output) {
 
 } // namespace
 
-TEST(SdlDiskAudio, TheSirenAndATuneSoundAsTheRulesSay) {
+TEST(SdlDiskAudio, TheSirenAndATuneReachTheCardUnbrokenAtTheirPitchesAndLengths) {
     const std::string path =
         ::testing::TempDir() + "vortan_disk_audio" + std::to_string(getpid()) + ".raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
