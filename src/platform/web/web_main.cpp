@@ -6,9 +6,9 @@
 #include "career/game.h"
 #include "console/clock_dice.h"
 #include "game_loop.h"
+#include "platform/web/web_audio_page.h"
 #include "platform/web/web_device.h"
 #include "platform/web/web_file_system.h"
-#include "platform/web/web_tone_output.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ int main() {
     static WebDevice device;
     static WebFileSystem files;
     static ClockDice dice(device);
-    static WebToneOutput tones(device, pageSampleRate());
+    static WebToneOutput tones(device, pageSampleRate(), pageAudioControl());
+    attachToPage(&tones);
     generatorReady();
     static Game game(device, tones, files, dice);
     const int status = runGame(game, {ScreenId::intro});

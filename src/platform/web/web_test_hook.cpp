@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/headless_device.h"
+#include "platform/web/web_audio_page.h"
 #include "platform/web/web_device.h"
-#include "platform/web/web_tone_output.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* vortanScreenText() {
     static std::string text;

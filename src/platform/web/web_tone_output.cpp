@@ -1,7 +1,7 @@
 #include "platform/web/web_tone_output.h"
 
 #include <algorithm>
-#include <emscripten.h>
+#include <utility>
 
 #include "console/device.h"
 
@@ -20,31 +20,20 @@ constexpr int kIdleSecondsBeforeRest = 2;
 // after that.
 constexpr std::int64_t kLongestWakeMicros = 200'000;
 
-WebToneOutput* thePageToneOutput = nullptr;
-
-// Asks the page to start Web Audio again; false when it will not (the player muted it, or
-// no gesture has allowed sound yet).
-EM_JS(int, wakeAudio, (), { return Module.vortanWakeAudio() ? 1 : 0; });
-EM_JS(void, restAudio, (), { Module.vortanRestAudio(); });
-
 } // namespace
 
-WebToneOutput* pageToneOutput() {
-    return thePageToneOutput;
-}
+WebToneOutput::WebToneOutput(Device& clock, int sampleRate, WebAudioControl control)
+    : clock_(clock), control_(std::move(control)), wave_(sampleRate),
+      clockStart_(clock.nowMicros()) {}
 
-WebToneOutput::WebToneOutput(Device& clock, int sampleRate)
-    : clock_(clock), wave_(sampleRate), clockMark_(clock.nowMicros()) {
-    thePageToneOutput = this;
-}
-
-WebToneOutput::~WebToneOutput() {
-    if (thePageToneOutput == this) thePageToneOutput = nullptr;
+void WebToneOutput::restartClock(std::int64_t now) {
+    clockStart_ = now;
+    clockFrames_ = 0;
 }
 
 void WebToneOutput::wake() {
     if (playing_ || wakingSince_ >= 0) return;
-    if (wakeAudio() != 0) wakingSince_ = clock_.nowMicros();
+    if (control_.wake()) wakingSince_ = clock_.nowMicros();
 }
 
 void WebToneOutput::runOnClock() {
@@ -54,19 +43,20 @@ void WebToneOutput::runOnClock() {
         // Web Audio is starting: the queue waits for it, so no tone goes unheard.
         if (now - wakingSince_ < kLongestWakeMicros) return;
         wakingSince_ = -1;
-        clockMark_ = now;
+        restartClock(now);
     }
     const int rate = wave_.sampleRate();
-    std::int64_t due = (now - clockMark_) * rate / 1'000'000;
+    // Counted in samples from the run's start, so no rounding adds up from call to call.
+    std::int64_t due = (now - clockStart_) * rate / 1'000'000 - clockFrames_;
     samples_.resize(kClockSlice);
     while (due > 0) {
         const int frames = static_cast<int>(std::min<std::int64_t>(due, kClockSlice));
         const int busy = wave_.render(queue_, samples_.data(), frames);
         if (busy < frames) { // the queue ran dry: the generator idles from now on
-            clockMark_ = now;
+            restartClock(now);
             return;
         }
-        clockMark_ += std::int64_t{frames} * 1'000'000 / rate;
+        clockFrames_ += frames;
         due -= frames;
     }
 }
@@ -114,7 +104,7 @@ const float* WebToneOutput::fill(int frames) {
     if (idleFrames_ >= std::int64_t{kIdleSecondsBeforeRest} * wave_.sampleRate() &&
         queue_.unfinished() == 0 && !resting_) {
         resting_ = true;
-        restAudio();
+        control_.rest();
     }
     std::transform(samples_.begin(), samples_.end(), output_.begin(),
                    [](std::int16_t s) { return static_cast<float>(s) / 32768.0f; });
@@ -130,15 +120,7 @@ void WebToneOutput::setPlaying(bool playing) {
         idleFrames_ = 0;
     }
     playing_ = playing;
-    clockMark_ = clock_.nowMicros();
+    restartClock(clock_.nowMicros());
     // A tone queued while Web Audio was going to rest wakes it again.
     if (!playing && queue_.unfinished() > 0) wake();
-}
-
-extern "C" EMSCRIPTEN_KEEPALIVE const float* vortanAudioFill(int frames) {
-    return thePageToneOutput != nullptr ? thePageToneOutput->fill(frames) : nullptr;
-}
-
-extern "C" EMSCRIPTEN_KEEPALIVE void vortanAudioPlaying(int playing) {
-    if (thePageToneOutput != nullptr) thePageToneOutput->setPlaying(playing != 0);
 }

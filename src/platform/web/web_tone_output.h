@@ -6,6 +6,7 @@
 // sound. Web Audio rests while no tone is due and wakes for the next one.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "console/tone_output.h"
@@ -13,12 +14,18 @@
 
 struct Device;
 
+// What the generator asks of the page.
+struct WebAudioControl {
+    // Start Web Audio for a tone that is due; false when the page will not (the player muted
+    // it, or no gesture has allowed sound yet).
+    std::function<bool()> wake;
+    // Stop Web Audio while nothing sounds.
+    std::function<void()> rest;
+};
+
 class WebToneOutput : public ToneOutput {
   public:
-    WebToneOutput(Device& clock, int sampleRate);
-    ~WebToneOutput() override;
-    WebToneOutput(const WebToneOutput&) = delete;
-    WebToneOutput& operator=(const WebToneOutput&) = delete;
+    WebToneOutput(Device& clock, int sampleRate, WebAudioControl control);
 
     bool tryQueue(Tone tone) override;
     int unfinished() override;
@@ -38,12 +45,17 @@ class WebToneOutput : public ToneOutput {
     void runOnClock();
     // Asks for Web Audio for a tone that is waiting.
     void wake();
+    // The generator's run on the clock starts anew at this time.
+    void restartClock(std::int64_t now);
 
     Device& clock_;
+    WebAudioControl control_;
     ToneQueue queue_;
     SquareWave wave_;
     bool playing_ = false;
-    std::int64_t clockMark_ = 0; // the generator has run on the clock up to here
+    // The generator has run on the clock for clockFrames_ samples since clockStart_.
+    std::int64_t clockStart_ = 0;
+    std::int64_t clockFrames_ = 0;
     std::int64_t lastFill_ = 0;  // when Web Audio last asked for samples
     int lastFillFrames_ = 0;
     std::uint64_t framesPlayed_ = 0;
@@ -53,6 +65,3 @@ class WebToneOutput : public ToneOutput {
     std::vector<std::int16_t> samples_;
     std::vector<float> output_;
 };
-
-// The one generator of the page, for Web Audio's callbacks.
-WebToneOutput* pageToneOutput();
