@@ -31,6 +31,13 @@ WindowDevice::WindowDevice(const WindowOptions& options) : options_(options) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowUnusable(std::string("cannot open a window: ") + SDL_GetError());
+    // Without a display SDL falls back on a driver that shows nothing; only a player (or a
+    // test) who names such a driver in SDL_VIDEODRIVER gets one.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowUnusable("cannot open a window: no display (DISPLAY or WAYLAND_DISPLAY)");
+    }
     const int frameHeight = options.fourByThree ? kFourByThreeHeight : kFrameHeight;
     int scale = 1;
     SDL_Rect usable;
