@@ -187,7 +187,20 @@ try {
   await page.waitForSelector('#again:not([hidden])', {timeout: 10000});
   await game.waitFor('VORTANem finisti...   Ave !');
   await Promise.all([page.waitForNavigation(), page.click('#again')]);
-  await game.waitFor('grex operis VORTAN');
+
+  // Letters beyond ASCII are typed as their code page 437 codes, and Ctrl+C ends the game
+  // from inside a line entry (an exception through the page's waits).
+  await game.toFamilyName();
+  await game.type('Br');
+  await page.evaluate(() => document.dispatchEvent(
+      new KeyboardEvent('keydown', {key: '\u00fc', bubbles: true, cancelable: true})));
+  await game.type('tus');
+  await game.waitFor('Br\u00fctus');
+  await game.page.keyboard.down('Control');
+  await game.press('c');
+  await game.page.keyboard.up('Control');
+  await game.waitFor('*Unterbrochen*');
+  await page.waitForSelector('#again:not([hidden])', {timeout: 10000});
 
   if (game.errors.length) fail(`errors on the page: ${game.errors.join('; ')}`);
   console.log('web career: ok');

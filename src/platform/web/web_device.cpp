@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <emscripten.h>
-
-#include "platform/web/web_keys.h"
 
 namespace {
 
@@ -12,45 +9,32 @@ namespace {
 // often; the last picture is always drawn before any longer wait.
 constexpr std::int64_t kFrameMicros = 16'000;
 
-WebDevice* thePageDevice = nullptr;
-
-// Puts the frame on the page's canvas.
-EM_JS(void, showFrame, (const std::uint8_t* rgba, int width, int height),
-      { Module.vortanShowFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height); });
-
-// Resolves after the time (negative: never), or at the next key when asked to.
-EM_ASYNC_JS(int, waitForEvent, (double millis, int forKey),
-            { return await Module.vortanWait(millis, forKey != 0); });
-
 } // namespace
-
-WebDevice* pageDevice() {
-    return thePageDevice;
-}
-
-WebDevice::WebDevice() {
-    thePageDevice = this;
-}
-
-WebDevice::~WebDevice() {
-    if (thePageDevice == this) thePageDevice = nullptr;
-}
 
 void WebDevice::addKey(std::string key) {
     keys_.push_back(std::move(key));
     ++keysArrived_;
 }
 
-bool WebDevice::anythingBlinks() const {
-    if (shown_.cursorVisible) return true;
-    if (shown_.pixels.graphicsMode) return false; // the graphics mode shows no blinking
-    return std::any_of(shown_.cells.begin(), shown_.cells.end(),
-                       [](const Cell& cell) { return cell.blink; });
+BlinkPhase WebDevice::phaseAt(std::int64_t now) const {
+    const BlinkPhase at = blinkPhaseAt(now);
+    return {!cellsBlink_ || at.cellsShown, !shown_.cursorVisible || at.cursorShown};
+}
+
+std::int64_t WebDevice::nextTurn(std::int64_t now) const {
+    std::int64_t next = -1;
+    auto consider = [&](std::int64_t half) {
+        const std::int64_t turn = now + half - now % half;
+        next = next < 0 ? turn : std::min(next, turn);
+    };
+    if (cellsBlink_) consider(kCellBlinkHalfMicros);
+    if (shown_.cursorVisible) consider(kCursorBlinkHalfMicros);
+    return next;
 }
 
 void WebDevice::draw(BlinkPhase phase) {
     renderFrame(shown_, phase, frame_);
-    showFrame(frame_.bytes.data(), kFrameWidth, kFrameHeight);
+    page_.show(frame_);
     drawnPhase_ = phase;
     lastDrawMicros_ = nowMicros();
     dirty_ = false;
@@ -62,10 +46,14 @@ void WebDevice::present(const Screen& screen) {
     shown_ = screen;
     presentedRevision_ = screen.revision;
     dirty_ = true;
+    // The graphics mode shows no blinking.
+    cellsBlink_ =
+        !shown_.pixels.graphicsMode && std::any_of(shown_.cells.begin(), shown_.cells.end(),
+                                                   [](const Cell& cell) { return cell.blink; });
 }
 
 void WebDevice::flush() {
-    const BlinkPhase phase = anythingBlinks() ? blinkPhaseAt(nowMicros()) : BlinkPhase{};
+    const BlinkPhase phase = phaseAt(nowMicros());
     if (dirty_ || phase != drawnPhase_) draw(phase);
 }
 
@@ -78,18 +66,16 @@ WebDevice::Wake WebDevice::waitUntil(std::int64_t deadlineMicros, bool forKey) {
         if (forKey && keysArrived_ != arrivedBefore) return Wake::key;
         now = nowMicros();
         if (deadlineMicros >= 0 && now >= deadlineMicros) return Wake::timeout;
-        // Wake for the deadline, the next turn of the blink, or a picture not drawn yet.
+        // Wake for the deadline, the next turn of what blinks, or a picture not drawn yet.
         std::int64_t wakeAt = deadlineMicros;
-        if (anythingBlinks()) {
-            const std::int64_t turn = now + microsToNextBlinkTurn(now);
+        if (const std::int64_t turn = nextTurn(now); turn >= 0)
             wakeAt = wakeAt < 0 ? turn : std::min(wakeAt, turn);
-        }
         if (dirty_) {
             const std::int64_t drawAt = lastDrawMicros_ + kFrameMicros;
             wakeAt = wakeAt < 0 ? drawAt : std::min(wakeAt, drawAt);
         }
         const double millis = wakeAt < 0 ? -1.0 : std::max<double>(0, (wakeAt - now) / 1000.0);
-        waitForEvent(millis, forKey ? 1 : 0);
+        page_.wait(millis, forKey);
     }
 }
 
@@ -110,7 +96,7 @@ bool WebDevice::awaitNewKey(std::int64_t timeoutMicros) {
 }
 
 std::int64_t WebDevice::nowMicros() {
-    return static_cast<std::int64_t>(emscripten_get_now() * 1000.0);
+    return page_.now();
 }
 
 void WebDevice::sleepMicros(std::int64_t micros) {
@@ -122,13 +108,4 @@ std::uint64_t WebDevice::timeOfDaySeed() {
     using namespace std::chrono;
     return static_cast<std::uint64_t>(
         duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count());
-}
-
-// A keydown event of the page; true when the game takes it, so the page keeps it from the
-// browser.
-extern "C" EMSCRIPTEN_KEEPALIVE int vortanKeyDown(const char* key, int ctrl, int alt, int shift,
-                                                  int meta) {
-    const WebKey result = translateBrowserKey({key, ctrl != 0, alt != 0, shift != 0, meta != 0});
-    if (!result.gameKey.empty() && thePageDevice != nullptr) thePageDevice->addKey(result.gameKey);
-    return result.taken ? 1 : 0;
 }

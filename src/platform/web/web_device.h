@@ -6,18 +6,28 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "console/device.h"
 #include "console/screen.h"
 #include "platform/pixel_renderer.h"
 
+// What the device needs of the page.
+struct WebPage {
+    // Puts the frame on the canvas.
+    std::function<void(const RgbaFrame&)> show;
+    // Returns after the time in milliseconds (negative: no limit), or sooner at the next key
+    // when asked to; meanwhile the browser runs its events, keys and sound included.
+    std::function<void(double millis, bool forKey)> wait;
+    // The browser's monotonic clock in microseconds.
+    std::function<std::int64_t()> now;
+};
+
 class WebDevice : public Device {
   public:
-    WebDevice();
-    ~WebDevice() override;
-    WebDevice(const WebDevice&) = delete;
-    WebDevice& operator=(const WebDevice&) = delete;
+    explicit WebDevice(WebPage page) : page_(std::move(page)) {}
 
     // A key from the page; wakes a wait for keys.
     void addKey(std::string key);
@@ -34,16 +44,21 @@ class WebDevice : public Device {
     std::uint64_t timeOfDaySeed() override;
     void ringBell() override {} // the bell sounds through the tone generator
     std::uint16_t equipmentWord() override { return kColourEquipment; }
+    // The page's canvas shows the graphics mode.
     bool canShowPixels() override { return true; }
 
   private:
     static constexpr std::uint16_t kColourEquipment = 0x20; // an 80-column colour display
 
+    WebPage page_;
     enum class Wake { timeout, key };
     // Waits until the deadline (negative: none) or, when wanted, the next key, keeping the
     // blinking going meanwhile.
     Wake waitUntil(std::int64_t deadlineMicros, bool forKey);
-    bool anythingBlinks() const;
+    // The blink phase of what blinks on the screen now (the rest shows), and the time of
+    // its next turn (-1: nothing blinks).
+    BlinkPhase phaseAt(std::int64_t now) const;
+    std::int64_t nextTurn(std::int64_t now) const;
     void draw(BlinkPhase phase);
 
     Screen shown_{};
@@ -52,9 +67,7 @@ class WebDevice : public Device {
     std::uint64_t presentedRevision_ = ~0ull;
     std::int64_t lastDrawMicros_ = 0;
     bool dirty_ = true;
+    bool cellsBlink_ = false;
     std::deque<std::string> keys_;
     std::uint64_t keysArrived_ = 0;
 };
-
-// The one device of the page, for the page's events.
-WebDevice* pageDevice();

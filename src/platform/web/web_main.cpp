@@ -7,8 +7,8 @@
 #include "console/clock_dice.h"
 #include "game_loop.h"
 #include "platform/web/web_audio_page.h"
-#include "platform/web/web_device.h"
 #include "platform/web/web_file_system.h"
+#include "platform/web/web_page.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ EM_JS(void, gameEnded, (int status), { Module.vortanGameEnded(status); });
 int main() {
     // The devices outlive main: the page keeps showing the last screen, and a tune still
     // queued plays to its end.
-    static WebDevice device;
+    static WebDevice device(browserPage());
+    attachToPage(&device);
     static WebFileSystem files;
     static ClockDice dice(device);
     static WebToneOutput tones(device, pageSampleRate(), pageAudioControl());

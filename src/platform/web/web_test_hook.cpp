@@ -6,7 +6,7 @@
 
 #include "platform/headless_device.h"
 #include "platform/web/web_audio_page.h"
-#include "platform/web/web_device.h"
+#include "platform/web/web_page.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* vortanScreenText() {
     static std::string text;

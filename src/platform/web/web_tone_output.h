@@ -56,7 +56,7 @@ class WebToneOutput : public ToneOutput {
     // The generator has run on the clock for clockFrames_ samples since clockStart_.
     std::int64_t clockStart_ = 0;
     std::int64_t clockFrames_ = 0;
-    std::int64_t lastFill_ = 0;  // when Web Audio last asked for samples
+    std::int64_t lastFill_ = 0; // when Web Audio last asked for samples
     int lastFillFrames_ = 0;
     std::uint64_t framesPlayed_ = 0;
     std::int64_t idleFrames_ = 0;   // Web Audio has played silence for this long

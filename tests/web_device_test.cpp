@@ -1,0 +1,131 @@
+// The browser's device on a page with a virtual clock: keys in order, waits that are one
+// wait for the event while nothing changes, blinking that wakes only at its turns, and a
+// quickly changing screen drawn at most once a display frame, its last picture always.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+
+#include "console/screen.h"
+#include "platform/web/web_device.h"
+
+namespace {
+
+struct Wait {
+    double millis;
+    bool forKey;
+};
+
+// A page whose waits pass at once on a virtual clock; keys arrive at the times scripted.
+struct FakePage {
+    std::int64_t now = 0;
+    std::vector<Wait> waits;
+    std::vector<RgbaFrame> frames;
+    std::multimap<std::int64_t, std::string> keys; // due time -> key
+    WebDevice* device = nullptr;
+
+    WebPage page() {
+        return {[this](const RgbaFrame& frame) { frames.push_back(frame); },
+                [this](double millis, bool forKey) { wait(millis, forKey); },
+                [this] { return now; }};
+    }
+
+    void wait(double millis, bool forKey) {
+        waits.push_back({millis, forKey});
+        const std::int64_t until = millis < 0 ? -1 : now + static_cast<std::int64_t>(millis * 1000);
+        if (!keys.empty() && (until < 0 || keys.begin()->first <= until)) {
+            now = std::max(now, keys.begin()->first);
+            device->addKey(keys.begin()->second);
+            keys.erase(keys.begin());
+            return; // a key ends any wait; the device only looks for it when it asked
+        }
+        if (until < 0) throw std::runtime_error("a wait without end and no key to come");
+        now = until;
+    }
+};
+
+struct PageDevice {
+    PageDevice() : device(page.page()) { page.device = &device; }
+    FakePage page;
+    WebDevice device;
+};
+
+Screen screenWith(char character, bool blink = false) {
+    Screen screen;
+    screen.at(5, 11).character = static_cast<std::uint8_t>(character);
+    screen.at(5, 11).blink = blink;
+    screen.revision = static_cast<std::uint64_t>(character) * 2 + (blink ? 1 : 0);
+    return screen;
+}
+
+TEST(WebDevice, KeysComeInOrderAndALookDoesNotWait) {
+    PageDevice p;
+    p.device.addKey("a");
+    p.device.addKey(std::string{'\0', 59});
+    EXPECT_EQ(p.device.readKey(0), "a");
+    EXPECT_EQ(p.device.readKey(-1), std::string({'\0', 59}));
+    EXPECT_EQ(p.device.readKey(0), "");
+    EXPECT_TRUE(p.page.waits.empty());
+}
+
+TEST(WebDevice, AWaitForAKeyAtAStillScreenIsOneWaitForTheEvent) {
+    PageDevice p;
+    p.device.present(screenWith('x'));
+    p.page.keys.insert({5'000'000, "q"});
+    EXPECT_EQ(p.device.readKey(-1), "q");
+    ASSERT_EQ(p.page.waits.size(), 1u);
+    EXPECT_LT(p.page.waits[0].millis, 0);
+    EXPECT_TRUE(p.page.waits[0].forKey);
+    EXPECT_EQ(p.page.frames.size(), 1u) << "drawn once, before the wait";
+}
+
+TEST(WebDevice, WhileSomethingBlinksTheWaitWakesOnlyAtTheBlinksTurns) {
+    PageDevice p;
+    p.page.now = 1; // just after a turn
+    p.device.present(screenWith('x', true));
+    p.page.keys.insert({1'000'000, "q"});
+    EXPECT_EQ(p.device.readKey(-1), "q");
+    const double halfMillis = kCellBlinkHalfMicros / 1000.0;
+    // One second holds four turns; the wait that the key ends is the fifth.
+    ASSERT_EQ(p.page.waits.size(), 5u);
+    for (const Wait& w : p.page.waits) {
+        EXPECT_GT(w.millis, halfMillis - 1);
+        EXPECT_LE(w.millis, halfMillis);
+    }
+    ASSERT_EQ(p.page.frames.size(), 5u) << "the first picture and one per turn";
+    for (std::size_t i = 1; i < p.page.frames.size(); ++i)
+        EXPECT_NE(p.page.frames[i].bytes, p.page.frames[i - 1].bytes) << "turn " << i;
+}
+
+TEST(WebDevice, AQuicklyChangingScreenIsDrawnOncePerDisplayFrameAndItsLastPictureAlways) {
+    PageDevice p;
+    p.page.now = 100'000;
+    Screen last;
+    for (char c = 'a'; c <= 'z'; ++c) { // 26 pictures, one every millisecond
+        last = screenWith(c);
+        p.device.present(last);
+        p.device.sleepMicros(1000);
+    }
+    p.page.keys.insert({p.page.now + 1'000'000, "q"});
+    EXPECT_EQ(p.device.readKey(-1), "q");
+    EXPECT_GE(p.page.frames.size(), 2u);
+    EXPECT_LE(p.page.frames.size(), 3u) << "26 ms of changes in frames of 16 ms";
+    RgbaFrame expected;
+    renderFrame(last, BlinkPhase{}, expected);
+    EXPECT_EQ(p.page.frames.back().bytes, expected.bytes);
+}
+
+TEST(WebDevice, AWaitForANewKeyPassesOverTheKeysAlreadyWaitingAndLeavesThem) {
+    PageDevice p;
+    p.device.addKey("a");
+    EXPECT_FALSE(p.device.awaitNewKey(1'000'000));
+    EXPECT_EQ(p.page.now, 1'000'000);
+    p.page.keys.insert({1'400'000, "b"});
+    EXPECT_TRUE(p.device.awaitNewKey(1'000'000));
+    EXPECT_EQ(p.page.now, 1'400'000) << "the new key ends the wait at once";
+    EXPECT_EQ(p.device.readKey(0), "a");
+    EXPECT_EQ(p.device.readKey(0), "b");
+}
+
+} // namespace
