@@ -29,6 +29,7 @@ test: deps-test web-test-page
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVORTAN_SANITIZE=ON -DVORTAN_BENCH=ON
 	cmake --build build-test -j $(JOBS)
 	cd build-test && ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) bash bench/fuzz.sh --check
 
 # cmake --install reads DESTDIR from the environment.
 install: all

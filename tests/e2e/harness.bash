@@ -14,9 +14,11 @@ fail() {
     exit 1
 }
 
-# Starts the game in a fresh tmux server (with TERM set to E2E_TERM and the variables of E2E_ENV when they are given); a wrapper keeps the terminal settings before and
-# after and the exit status in files, then idles so the screen can still be read. E2E_ROWS
-# sets the terminal's height (25), E2E_STDOUT sends the game's standard output to that file.
+# Starts the game in a fresh tmux server (with TERM set to E2E_TERM and the variables of
+# E2E_ENV when they are given); a wrapper keeps the terminal settings before and after and the
+# exit status in files, then idles so the screen can still be read. E2E_ROWS sets the
+# terminal's height (25), E2E_STDOUT sends the game's standard output to that file, and
+# E2E_TERMINAL_LOG collects every byte the game writes to the terminal from its first on.
 # With E2E_JOB_CONTROL the wrapper is a shell with job control: when the game stops, it
 # keeps the terminal settings in stty-stopped and waits for continue_game to bring it back.
 start_game() {
@@ -30,6 +32,7 @@ start_game() {
     rm -f "$e2e_dir/status" "$e2e_dir/stty-after" # a run before this one left them
     cat >"$e2e_dir/run.sh" <<SCRIPT
 cd "$e2e_dir"
+${E2E_TERMINAL_LOG:+until [ -e "$e2e_dir/go" ]; do sleep 0.01; done}
 ${E2E_JOB_CONTROL:+set -m}
 stty -g >"$e2e_dir/stty-before"
 env ${E2E_TERM:+TERM=$E2E_TERM} ${E2E_ENV:-} "$binary" $* 2>"$e2e_dir/stderr" ${E2E_STDOUT:+>"$E2E_STDOUT"}
@@ -47,8 +50,13 @@ exec sleep 120
 SCRIPT
     printf 'set -g default-terminal screen-256color\nset -g status off\n' \
         >"$e2e_dir/tmux.conf"
+    rm -f "$e2e_dir/go"
     tmux -L "$e2e_socket" -f "$e2e_dir/tmux.conf" new-session -d -s game -x 80 \
         -y "${E2E_ROWS:-25}" -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 "bash $e2e_dir/run.sh"
+    if [ -n "${E2E_TERMINAL_LOG:-}" ]; then
+        tmux -L "$e2e_socket" pipe-pane -t game -o "cat >>$E2E_TERMINAL_LOG"
+        touch "$e2e_dir/go"
+    fi
 }
 
 # Brings a game stopped under E2E_JOB_CONTROL back to the foreground.
@@ -56,14 +64,13 @@ continue_game() { touch "$e2e_dir/continue"; }
 
 screen_text() { tmux -L "$e2e_socket" capture-pane -p -t game; }
 
-# Waits up to 20 s for the text to appear on the screen.
+# Waits up to 20 s for the text to appear on the screen, looking every E2E_POLL seconds (0.1).
 wait_for() {
-    local i
-    for ((i = 0; i < 200; i++)); do
-        screen_text | grep -qF -- "$1" && return 0
-        sleep 0.1
+    local deadline=$((SECONDS + 20))
+    until screen_text | grep -qF -- "$1"; do
+        ((SECONDS < deadline)) || fail "'$1' did not appear"
+        sleep "${E2E_POLL:-0.1}"
     done
-    fail "'$1' did not appear"
 }
 
 send() { tmux -L "$e2e_socket" send-keys -t game "$@"; }
@@ -81,24 +88,40 @@ wait_for_exit() {
     fail "the game did not end"
 }
 
-# From the start of the program to the question for the first name: Escape skips the intro, a
-# key leaves the examination's first page, and the family name Varius passes the examination.
-reach_first_name() {
+# Once the intro shows its first credit, Escape skips to the examination's whole first page.
+skip_intro() {
     wait_for "grex operis VORTAN"
     send Escape
     wait_for "priusquam incipias vortanatem petere,"
+    wait_for "literatura/philosophia"
+}
+
+# From the examination's first page to the question for the first name: the family name
+# Varius passes the examination.
+answer_family_name() {
     send Enter
     wait_for "quod nomen gentile tibi est ?"
     send Varius Enter
     wait_for "Quid est praenomen tuum ?"
 }
 
+# The first name Gaius, up to the key that starts the career.
+answer_first_name() {
+    send Gaius Enter
+    wait_for "vix ad finem venisti !"
+}
+
+# From the start of the program to the question for the first name.
+reach_first_name() {
+    skip_intro
+    answer_family_name
+}
+
 # From the start of the program to the first main menu: a key after the first name starts the
 # career.
 reach_main_menu() {
     reach_first_name
-    send Gaius Enter
-    wait_for "vix ad finem venisti !"
+    answer_first_name
     send x
     wait_for "aetas:  16"
 }

@@ -15,15 +15,10 @@ wait_for "⣀⣀⣀⣀⣀⣀⣀⣀"
 # tmux writes a colour only where it changes: blue (ANSI 4) is the first and only one.
 colours=$(coloured_screen | grep -o "${esc}\[[0-9;]*m" | sort -u | tr -d '\n' | cat -v)
 [ "$colours" = "^[[34m^[[40m" ] || fail "the intro is not blue on black: $colours"
-send Escape
-wait_for "priusquam incipias vortanatem petere,"
+skip_intro
 [[ "$(screen_text)" != *"⣀"* ]] || fail "the sweep was not cleared"
-send Enter
-wait_for "quod nomen gentile tibi est ?"
-send Varius Enter
-wait_for "Quid est praenomen tuum ?"
-send Gaius Enter
-wait_for "vix ad finem venisti !"
+answer_family_name
+answer_first_name
 send x
 wait_for "aetas:  16"
 line5=$(row 5)
