@@ -24,9 +24,7 @@ send f i
 
 # ESCDELAY gives the bytes of a key up to 500 ms, so a slow machine keeps them together
 E2E_ENV="ESCDELAY=500" start_game "$1"
-wait_for "grex operis VORTAN"
-send Escape
-wait_for "priusquam incipias vortanatem petere,"
+skip_intro
 send Enter
 wait_for "quod nomen gentile tibi est ?"
 send -l Varix

@@ -15,9 +15,7 @@ for run in C.UTF-8:".äh." de_DE.ISO-8859-1:$'.\xe4h.' C:".ah."; do
     rm -f "$e2e_dir/status" "$e2e_dir/stty-after" "$e2e_dir/output"
     E2E_ENV="LC_ALL=$locale LANG=$locale" start_game "$1"
     tmux -L "$e2e_socket" pipe-pane -t game -o "cat >>'$e2e_dir/output'"
-    wait_for "grex operis VORTAN"
-    send Escape
-    wait_for "priusquam incipias vortanatem petere,"
+    skip_intro
     send Enter
     wait_for "quod nomen gentile tibi est ?"
     send Brutus Enter

@@ -62,9 +62,7 @@ samples=$(check_wav "$e2e_dir/term.wav")
 
 restart
 start_game "$1" --mute --record-sound="$e2e_dir/interrupt.wav"
-wait_for "grex operis VORTAN"
-send Escape
-wait_for "priusquam incipias vortanatem petere,"
+skip_intro
 send Enter
 wait_for "quod nomen gentile tibi est ?"
 send C-c

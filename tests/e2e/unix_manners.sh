@@ -16,9 +16,7 @@ grep -q "standard output is not a terminal" "$e2e_dir/stderr" || fail "$(cat "$e
 pane_flags() { tmux -L "$e2e_socket" display -p -t game '#{alternate_on} #{cursor_flag}'; }
 
 E2E_JOB_CONTROL=1 start_game "$1"
-wait_for "grex operis VORTAN"
-send Escape
-wait_for "priusquam incipias vortanatem petere,"
+skip_intro
 send Enter
 wait_for "quod nomen gentile tibi est ?"
 send -l Va
@@ -27,8 +25,7 @@ wait_for "? Va→" # code 26 in the line, shown as its glyph
 [ ! -e "$e2e_dir/stty-stopped" ] || fail "Ctrl+Z in a line entry stopped the game"
 send BSpace rius Enter
 wait_for "Quid est praenomen tuum ?"
-send Gaius Enter
-wait_for "vix ad finem venisti !"
+answer_first_name
 send x
 wait_for "aetas:  16"
 [ "$(pane_flags)" = "1 0" ] || fail "before Ctrl+Z: alternate screen and cursor $(pane_flags)"
