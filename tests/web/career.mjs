@@ -161,6 +161,14 @@ try {
   const listing = await game.row(10);
   if (!listing.includes('ludus   .vrt') || !listing.includes('varius  .vrt'))
     fail(`row 10: ${listing}`);
+  // The free space is the room the browser leaves the page's storage.
+  const free = (await game.row(11)).match(/^ (\d+) Bytes frei/);
+  const left = await page.evaluate(async () => {
+    const estimate = await navigator.storage.estimate();
+    return estimate.quota - estimate.usage;
+  });
+  if (!free || Math.abs(Number(free[1]) - left) > 1e6)
+    fail(`row 11: ${await game.row(11)}; the browser leaves ${left} bytes`);
   await game.enter('ludus');
   await game.waitFor(fullName);
   await game.waitFor('aetas:  16');

@@ -22,9 +22,7 @@ class WebFileSystem : public FileSystem {
         return disk_.read(buffer, size);
     }
     bool close() override;
-    std::optional<FileListing> list(std::string_view pattern) override {
-        return disk_.list(pattern);
-    }
+    std::optional<FileListing> list(std::string_view pattern) override;
 
   private:
     DiskFileSystem disk_;

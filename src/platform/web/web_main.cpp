@@ -1,6 +1,7 @@
 // The web edition's entry: the page's devices, then the game's screens. When the game ends
 // its last screen stays on the page, which offers to start again.
 
+#include <clocale>
 #include <emscripten.h>
 
 #include "career/game.h"
@@ -19,6 +20,8 @@ EM_JS(void, gameEnded, (int status), { Module.vortanGameEnded(status); });
 } // namespace
 
 int main() {
+    // The browser's file names are UTF-8, as the names the page uploads and downloads.
+    std::setlocale(LC_CTYPE, "C.UTF-8");
     // The devices outlive main: the page keeps showing the last screen, and a tune still
     // queued plays to its end.
     static WebDevice device(browserPage());
