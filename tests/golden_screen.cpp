@@ -9,11 +9,6 @@
 
 namespace {
 
-bool writingGoldens() {
-    const char* write = std::getenv("VORTAN_WRITE_GOLDEN");
-    return write != nullptr && std::string(write) == "1";
-}
-
 std::optional<std::string> fileText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -21,6 +16,11 @@ std::optional<std::string> fileText(const std::filesystem::path& path) {
 }
 
 } // namespace
+
+bool writingGoldens() {
+    const char* write = std::getenv("VORTAN_WRITE_GOLDEN");
+    return write != nullptr && std::string(write) == "1";
+}
 
 void expectGoldenFile(const std::string& screen, const std::filesystem::path& path) {
     if (writingGoldens()) {

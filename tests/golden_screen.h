@@ -12,3 +12,7 @@ void expectGoldenScreen(const std::string& screen, const std::string& fileName);
 
 // The same against the fixture at the given path.
 void expectGoldenFile(const std::string& screen, const std::filesystem::path& path);
+
+// Whether the run writes its golden fixtures (VORTAN_WRITE_GOLDEN=1), for fixtures of other
+// kinds that follow the same rule.
+bool writingGoldens();

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -216,8 +215,7 @@ int differingPixels(const RgbaFrame& a, const RgbaFrame& b) {
 }
 
 TEST(PixelRenderer, WholeScreensMatchTheirGoldenFrames) {
-    const char* write = std::getenv("VORTAN_WRITE_GOLDEN");
-    const bool writeGolden = write != nullptr && std::string(write) == "1";
+    const bool writeGolden = writingGoldens();
     for (const GoldenFrame& golden : kGoldenFrames) {
         TestGame t;
         golden.draw(t);
