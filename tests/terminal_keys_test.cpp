@@ -160,6 +160,11 @@ TEST(TerminalKeys, BytesFormOneKeyOnlyWhenTheyArriveTogether) {
          {extended(72), "\x1b", "[", "A"},
          0},
         {"a character's bytes split", {{0, "\xc3"}, {1, "\xa4"}}, 100, {"\x84"}},
+        {"a sequence longer than the bytes first decoded",
+         {{0, "\x1b[" + std::string(40, '0') + "1;5Dx"}},
+         1000,
+         {extended(115), "x"}},
+        {"and while it still arrives", {{0, "\x1b[" + std::string(40, '0') + "1;"}}, 5, {}},
     };
     for (const ArrivalCase& c : cases) {
         TerminalInput input;

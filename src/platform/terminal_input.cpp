@@ -10,10 +10,15 @@ void addBytes(TerminalInput& input, std::string_view bytes, std::int64_t nowMicr
 
 namespace {
 
-// The first bytes that arrived each within the escape time of the one before.
-std::size_t closeRun(const TerminalInput& input) {
+// How many bytes of a run are decoded at first: more than any key a terminal sends takes, so
+// every key of a long paste (whose bytes all arrived together) costs the same. A sequence
+// still open at the end of them is decoded again from twice as many.
+constexpr std::size_t kFirstLook = 32;
+
+// The first bytes, at most limit, that arrived each within the escape time of the one before.
+std::size_t closeRun(const TerminalInput& input, std::size_t limit) {
     std::size_t n = 1;
-    while (n < input.bytes.size() &&
+    while (n < input.bytes.size() && n < limit &&
            input.bytes[n].arrivedMicros - input.bytes[n - 1].arrivedMicros <= input.escapeMicros)
         ++n;
     return n;
@@ -23,13 +28,22 @@ std::size_t closeRun(const TerminalInput& input) {
 
 std::optional<std::string> takeKey(TerminalInput& input, std::int64_t nowMicros) {
     while (!input.bytes.empty()) {
-        const std::size_t run = closeRun(input);
-        std::string bytes;
-        for (std::size_t i = 0; i < run; ++i) bytes += input.bytes[i].value;
-        const bool moreMayJoin =
-            run == input.bytes.size() &&
-            nowMicros - input.bytes[run - 1].arrivedMicros <= input.escapeMicros;
-        const DecodedKey decoded = decodeFirstKey(bytes, moreMayJoin, input.charset);
+        DecodedKey decoded;
+        for (std::size_t limit = kFirstLook;; limit *= 2) {
+            const std::size_t run = closeRun(input, limit);
+            // The run goes on past the bytes decoded: those after them are already here.
+            const bool goesOn =
+                run == limit && run < input.bytes.size() &&
+                input.bytes[run].arrivedMicros - input.bytes[run - 1].arrivedMicros <=
+                    input.escapeMicros;
+            std::string bytes;
+            for (std::size_t i = 0; i < run; ++i) bytes += input.bytes[i].value;
+            const bool moreMayJoin =
+                goesOn || (run == input.bytes.size() &&
+                           nowMicros - input.bytes[run - 1].arrivedMicros <= input.escapeMicros);
+            decoded = decodeFirstKey(bytes, moreMayJoin, input.charset);
+            if (!decoded.partial || !goesOn) break;
+        }
         if (decoded.partial) return std::nullopt;
         input.bytes.erase(input.bytes.begin(),
                           input.bytes.begin() + static_cast<std::ptrdiff_t>(decoded.length));
