@@ -1,56 +1,69 @@
 #include "platform/window_keys.h"
 
 #include <array>
+#include <string_view>
 
 #include "console/cp437.h"
 #include "console/keys.h"
 
 namespace {
 
-using namespace key::scan;
+// A key of the PC keyboard: its scan code alone and with Shift, Ctrl or Alt, as the BIOS
+// reports them (the same codes the terminal's decoder gives).
+struct PcKey {
+    unsigned char plain, shift, ctrl, alt;
+};
 
-// The PC's scan codes of F11 and F12, which have no code in the F1 to F10 run.
-constexpr unsigned char kF11 = 133;
-constexpr unsigned char kF12 = 134;
+constexpr PcKey kUp{72, 72, 141, 152}, kDown{80, 80, 145, 160}, kLeft{75, 75, 115, 155},
+    kRight{77, 77, 116, 157}, kHome{71, 71, 119, 151}, kEnd{79, 79, 117, 159},
+    kPageUp{73, 73, 132, 153}, kPageDown{81, 81, 118, 161}, kInsert{82, 82, 146, 162},
+    kDelete{83, 83, 147, 163}, kF11{133, 135, 137, 139}, kF12{134, 136, 138, 140};
 
 struct NamedKey {
     SDL_Keycode symbol;
-    std::string plain; // the game's key
-    std::string ctrl;  // with Ctrl held; empty: as plain
+    PcKey key;
+    bool keypad = false; // only without Num Lock: with it the keypad types digits as text
 };
 
-const std::array<NamedKey, 26>& namedKeys() {
-    using key::extended;
-    static const std::array<NamedKey, 26> table = {{
-        {SDLK_RETURN, "\r", ""},
-        {SDLK_KP_ENTER, "\r", ""},
-        {SDLK_ESCAPE, "\x1b", ""},
-        {SDLK_BACKSPACE, "\b", ""},
-        {SDLK_TAB, "\t", ""},
-        {SDLK_UP, extended(kUp), ""},
-        {SDLK_DOWN, extended(kDown), ""},
-        {SDLK_LEFT, extended(kLeft), extended(kCtrlLeft)},
-        {SDLK_RIGHT, extended(kRight), extended(kCtrlRight)},
-        {SDLK_HOME, extended(kHome), extended(kCtrlHome)},
-        {SDLK_END, extended(kEnd), extended(kCtrlEnd)},
-        {SDLK_PAGEUP, extended(kPageUp), extended(kCtrlPageUp)},
-        {SDLK_PAGEDOWN, extended(kPageDown), extended(kCtrlPageDown)},
-        {SDLK_INSERT, extended(kInsert), ""},
-        {SDLK_DELETE, extended(kDelete), ""},
-        {SDLK_F1, extended(kF1), ""},
-        {SDLK_F2, extended(kF1 + 1), ""},
-        {SDLK_F3, extended(kF1 + 2), ""},
-        {SDLK_F4, extended(kF1 + 3), ""},
-        {SDLK_F5, extended(kF1 + 4), ""},
-        {SDLK_F6, extended(kF1 + 5), ""},
-        {SDLK_F7, extended(kF1 + 6), ""},
-        {SDLK_F8, extended(kF1 + 7), ""},
-        {SDLK_F9, extended(kF1 + 8), ""},
-        {SDLK_F10, extended(kF1 + 9), ""},
-        {SDLK_F11, extended(kF11), ""},
-    }};
-    return table;
+constexpr PcKey functionKey(int n) { // F1 to F10
+    return {static_cast<unsigned char>(58 + n), static_cast<unsigned char>(83 + n),
+            static_cast<unsigned char>(93 + n), static_cast<unsigned char>(103 + n)};
 }
+
+constexpr std::array<NamedKey, 32> kNamedKeys = {{
+    {SDLK_UP, kUp},
+    {SDLK_DOWN, kDown},
+    {SDLK_LEFT, kLeft},
+    {SDLK_RIGHT, kRight},
+    {SDLK_HOME, kHome},
+    {SDLK_END, kEnd},
+    {SDLK_PAGEUP, kPageUp},
+    {SDLK_PAGEDOWN, kPageDown},
+    {SDLK_INSERT, kInsert},
+    {SDLK_DELETE, kDelete},
+    {SDLK_F1, functionKey(1)},
+    {SDLK_F2, functionKey(2)},
+    {SDLK_F3, functionKey(3)},
+    {SDLK_F4, functionKey(4)},
+    {SDLK_F5, functionKey(5)},
+    {SDLK_F6, functionKey(6)},
+    {SDLK_F7, functionKey(7)},
+    {SDLK_F8, functionKey(8)},
+    {SDLK_F9, functionKey(9)},
+    {SDLK_F10, functionKey(10)},
+    {SDLK_F11, kF11},
+    {SDLK_F12, kF12},
+    {SDLK_KP_8, kUp, true},
+    {SDLK_KP_2, kDown, true},
+    {SDLK_KP_4, kLeft, true},
+    {SDLK_KP_6, kRight, true},
+    {SDLK_KP_7, kHome, true},
+    {SDLK_KP_1, kEnd, true},
+    {SDLK_KP_9, kPageUp, true},
+    {SDLK_KP_3, kPageDown, true},
+    {SDLK_KP_0, kInsert, true},
+    {SDLK_KP_PERIOD, kDelete, true},
+}};
 
 // AltGr types characters (the layout's third level): it is neither Ctrl nor Alt here.
 bool altGr(Uint16 modifiers) {
@@ -65,26 +78,67 @@ bool ctrl(Uint16 modifiers) {
     return (modifiers & KMOD_CTRL) != 0 && !altGr(modifiers);
 }
 
+bool shift(Uint16 modifiers) {
+    return (modifiers & KMOD_SHIFT) != 0;
+}
+
+std::string scanKey(const PcKey& key, Uint16 modifiers) {
+    const unsigned char scan = alt(modifiers)     ? key.alt
+                               : ctrl(modifiers)  ? key.ctrl
+                               : shift(modifiers) ? key.shift
+                                                  : key.plain;
+    return scan == 0 ? std::string() : key::extended(scan);
+}
+
+// Alt with a character key: the scan code of the key that types it (0: none).
+unsigned char altScanCode(SDL_Keycode symbol) {
+    if (symbol < 0 || symbol > 0x7E) return 0;
+    const char c = static_cast<char>(symbol);
+    if (const unsigned char letter = key::altLetterScanCode(c)) return letter;
+    static constexpr std::string_view kKeys = "1234567890-=[];'`\\,./";
+    static constexpr unsigned char kScans[] = {120, 121, 122, 123, 124, 125, 126,
+                                               127, 128, 129, 130, 131, 26,  27,
+                                               39,  40,  41,  43,  51,  52,  53};
+    const std::size_t at = kKeys.find(c);
+    return at == std::string_view::npos ? 0 : kScans[at];
+}
+
 } // namespace
 
 std::string keyOfKeyDown(SDL_Keycode symbol, Uint16 modifiers) {
-    if (symbol == SDLK_F12) return key::extended(kF12);
-    for (const NamedKey& named : namedKeys()) {
+    for (const NamedKey& named : kNamedKeys) {
         if (named.symbol != symbol) continue;
-        if (alt(modifiers)) return {}; // Alt with an editing key is no key of the game
-        return ctrl(modifiers) && !named.ctrl.empty() ? named.ctrl : named.plain;
+        if (named.keypad && (modifiers & KMOD_NUM)) return {};
+        return scanKey(named.key, modifiers);
     }
-    const bool letter = symbol >= SDLK_a && symbol <= SDLK_z;
-    if (ctrl(modifiers) && !alt(modifiers)) {
+    switch (symbol) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return alt(modifiers) ? std::string() : "\r"; // Alt+Enter is the full-screen toggle
+    case SDLK_ESCAPE:
+        return alt(modifiers) ? key::extended(1) : "\x1b";
+    case SDLK_BACKSPACE:
+        return alt(modifiers) ? key::extended(14) : "\b";
+    case SDLK_TAB:
+        return alt(modifiers)     ? key::extended(165)
+               : ctrl(modifiers)  ? key::extended(148)
+               : shift(modifiers) ? key::extended(15)
+                                  : "\t";
+    default:
+        break;
+    }
+    if (alt(modifiers)) {
+        const unsigned char scan = altScanCode(symbol);
+        return scan == 0 ? std::string() : key::extended(scan);
+    }
+    if (ctrl(modifiers)) {
         // Ctrl with a letter or one of [ \ ] is the control character, as on the PC.
-        if (letter) return std::string(1, static_cast<char>(symbol - SDLK_a + 1));
+        if (symbol >= SDLK_a && symbol <= SDLK_z)
+            return std::string(1, static_cast<char>(symbol - SDLK_a + 1));
         if (symbol == SDLK_LEFTBRACKET) return "\x1b";
         if (symbol == SDLK_BACKSLASH) return "\x1c";
         if (symbol == SDLK_RIGHTBRACKET) return "\x1d";
-        return {};
     }
-    if (alt(modifiers) && !ctrl(modifiers) && letter)
-        return key::extended(key::altLetterScanCode(static_cast<char>(symbol)));
     return {}; // typed characters arrive as text input
 }
 
