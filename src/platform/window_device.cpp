@@ -47,7 +47,7 @@ WindowDevice::WindowDevice(const WindowOptions& options) : options_(options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     window_ = SDL_CreateWindow("VORTAN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                kFrameWidth * scale, frameHeight * scale,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ != nullptr)
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
@@ -60,6 +60,8 @@ WindowDevice::WindowDevice(const WindowOptions& options) : options_(options) {
         throw WindowUnusable("cannot open a window: " + why);
     }
     SDL_SetWindowMinimumSize(window_, kFrameWidth / 2, frameHeight / 2);
+    // Shown only now: a renderer may have made SDL create the window anew for its own kind.
+    SDL_ShowWindow(window_);
     SDL_StartTextInput();
     draw(steadyMicros());
 }

@@ -46,7 +46,11 @@ start_window_manager() {
         fail "the window manager did not start: $(cat "$work/wm.log")"
 }
 
-find_window() { window=$(xdotool search --name '^VORTAN$' 2>/dev/null | head -n 1) && [ -n "$window" ]; }
+# The game's window once it is shown (before, SDL may still replace it with another).
+find_window() {
+    window=$(xdotool search --onlyvisible --name '^VORTAN$' 2>/dev/null | head -n 1) &&
+        [ -n "$window" ]
+}
 
 # Starts the game in the work directory, silent, and waits for its window to take the focus.
 start_window() {
@@ -59,13 +63,15 @@ start_window() {
     take_focus
 }
 
-# Gives the window the keyboard: through the window manager when one runs, since it may hand
-# the focus to a new window a moment after it appeared.
+# Gives the window the keyboard. A window manager first takes the window in (it sets WM_STATE)
+# and may hand it the focus itself a moment later; the focus is set after that and checked.
 take_focus() {
     if [ -n "$wm_pid" ]; then
-        wait_until xdotool windowactivate --sync "$window" || fail "the window was not activated"
+        wait_until sh -c "xprop -id $window WM_STATE 2>/dev/null | grep -q Normal" ||
+            fail "the window manager did not take the window in: $(xwininfo -root -tree 2>&1 | grep -i vortan)"
     fi
-    wait_until xdotool windowfocus --sync "$window" || fail "the window took no focus"
+    has_focus() { xdotool windowfocus --sync "$window" && [ "$(xdotool getwindowfocus)" = "$window" ]; }
+    wait_until has_focus || fail "the window took no focus"
 }
 
 # True when the window shows exactly the frame of the PNG file; the count of differing pixels
