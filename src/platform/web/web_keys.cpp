@@ -46,7 +46,7 @@ const std::array<NamedKey, 24>& namedKeys() {
         {"F2", scan(kF1 + 1), ""},
         {"F3", scan(kF1 + 2), ""},
         {"F4", scan(kF1 + 3), ""},
-        {"F5", "", ""}, // the browser's reload; the game reads no function key
+        {"F5", "", ""}, // stays the browser's reload: the game has no use of its own for it
         {"F6", scan(kF1 + 5), ""},
         {"F7", scan(kF1 + 6), ""},
         {"F8", scan(kF1 + 7), ""},
