@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <clocale>
 #include <csignal>
+#include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -120,6 +122,29 @@ TEST_F(RecordsDisk, AnInPlaceSaveTheDiskRefusesPutsTheOldLineBack) {
     EXPECT_EQ(bells, 2); // one notice: the write failed
     EXPECT_EQ(contentOf("clausa/ludus.vrt"), earlier);
     EXPECT_EQ(names("clausa"), std::vector<std::string>{"ludus.vrt"});
+    ::chmod((directory / "clausa").c_str(), 0755);
+}
+
+// Two games saving one file in place at once would leave a mix of both lines: the save that
+// finds the file taken by another one is refused, and the file keeps what that one writes.
+TEST_F(RecordsDisk, AnInPlaceSaveOfAFileAnotherSaveHoldsIsRefused) {
+    const std::string earlier = savedLine(20, 1000);
+    fs::create_directory(directory / "clausa");
+    writeFile("clausa/ludus.vrt", earlier);
+    const std::string path = (directory / "clausa/ludus.vrt").string();
+    ::chmod(path.c_str(), 0666);
+    ::chmod(directory.c_str(), 0755);
+    ::chmod((directory / "clausa").c_str(), 0555);
+    const int other = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    t.game.career.money = 5;
+    EXPECT_EQ(bellsInChild(saveGameDialog, "clausa/ludus", withoutPrivileges), 4);
+    EXPECT_EQ(contentOf("clausa/ludus.vrt"), earlier);
+
+    ::close(other); // the other save has ended
+    EXPECT_EQ(bellsInChild(saveGameDialog, "clausa/ludus", withoutPrivileges), 0);
+    EXPECT_EQ(contentOf("clausa/ludus.vrt"), savedGameLine(t.game.career));
     ::chmod((directory / "clausa").c_str(), 0755);
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -257,6 +258,12 @@ bool DiskFileSystem::create(const std::string& name) {
 bool DiskFileSystem::beginInPlace(const std::string& target) {
     const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return false;
+    // Two games writing one file in place at once would leave a mix of both lines; the save
+    // that finds the file taken is refused instead. Closing the file frees it.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
     struct stat info {};
     std::optional<std::string> previous;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !(previous = readAll(fd))) {

@@ -4,7 +4,8 @@
 // the whole content is on the disk, so a failed or interrupted save leaves the earlier one as
 // it was. A saved game that is a symbolic link is the file it leads to. Only in a directory
 // the player may not write is a saved game the player may write overwritten in place, with
-// its old content kept to be written back should the new one fail.
+// its old content kept to be written back should the new one fail, and only by one save at a
+// time.
 
 #include <string>
 
