@@ -1,6 +1,7 @@
 // The program's entry: reads the flags, opens the terminal or the window and runs the game's
 // screens.
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -26,6 +27,10 @@ bool noColorRequested() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The environment's character set, in which the terminal shows the glyphs and saved games
+    // are named; nothing else of the locale, whose number format (a decimal comma) must never
+    // reach the game's own number form.
+    std::setlocale(LC_CTYPE, "");
     const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (line.error) {
         std::fprintf(stderr, "vortan: %s\nTry 'vortan --help' for more information.\n",

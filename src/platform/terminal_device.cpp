@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -127,7 +126,7 @@ TerminalDevice::TerminalDevice(const TerminalOptions& options) {
 }
 
 void TerminalDevice::readLocale() {
-    std::setlocale(LC_ALL, "");
+    // main() has taken the character set from the environment.
     charset_ = charsetOf(nl_langinfo(CODESET));
     input_.charset = charset_.keys;
 }

@@ -25,4 +25,11 @@ for run in C.UTF-8:".äh." de_DE.ISO-8859-1:$'.\xe4h.' C:".ah."; do
         ! LC_ALL=C grep -q $'[\x80-\xff]' "$e2e_dir/output" || fail "LC_ALL=C: bytes beyond ASCII written"
     fi
 done
+# German Latin-1 writes numbers with a decimal comma, which the game's own number form
+# never takes: the age reads 16 and 16.25 there too
+tmux -L "$e2e_socket" kill-server 2>/dev/null || true
+E2E_ENV="LC_ALL=de_DE.ISO-8859-1 LANG=de_DE.ISO-8859-1" start_game "$1"
+reach_main_menu
+send 8
+wait_for "aetas:  16.25"
 echo "locale: ok"

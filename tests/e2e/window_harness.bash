@@ -46,9 +46,10 @@ start_window_manager() {
         fail "the window manager did not start: $(cat "$work/wm.log")"
 }
 
-# The game's window once it is shown (before, SDL may still replace it with another).
+# The game's window once it is shown (before, SDL may still replace it with another). Found
+# by its class: in a UTF-8 locale its title is a UTF8_STRING, which xdotool's --name misses.
 find_window() {
-    window=$(xdotool search --onlyvisible --name '^VORTAN$' 2>/dev/null | head -n 1) &&
+    window=$(xdotool search --onlyvisible --class '^vortan$' 2>/dev/null | head -n 1) &&
         [ -n "$window" ]
 }
 
