@@ -149,11 +149,40 @@ TEST(PixelRenderer, BlinkPhasesTurnAtTheVgaRates) {
         {228571, {false, true}, 114284}, // the cursor's two halves are a microsecond shorter
         {457152, {true, true}, 114273},
     };
+    Screen both; // a blinking cell and the cursor
+    both.at(2, 2).blink = true;
+    both.cursorVisible = true;
     for (const Case& c : cases) {
         EXPECT_EQ(blinkPhaseAt(c.micros), c.phase) << c.micros;
-        EXPECT_EQ(microsToNextBlinkTurn(c.micros), c.toNextTurn) << c.micros;
+        EXPECT_EQ(visibleBlinkPhase(both, c.micros), c.phase) << c.micros;
+        EXPECT_EQ(nextVisibleBlinkTurn(both, c.micros), c.micros + c.toNextTurn) << c.micros;
     }
     EXPECT_NEAR(double(2 * kCellBlinkHalfMicros), 1e6 / 70 * 32, 2); // 32 frames at 70 Hz
+}
+
+// A device wakes and redraws only for the turns the screen shows.
+TEST(PixelRenderer, OnlyWhatTheScreenShowsBlinkingTurns) {
+    struct Case {
+        const char* what;
+        bool blinkingCell, cursor, graphics;
+        std::int64_t nextTurn; // from 114285 us, in the cells' shown and the cursor's dark half
+        BlinkPhase phase;
+    };
+    const Case cases[] = {
+        {"nothing blinks", false, false, false, -1, {true, true}},
+        {"a blinking cell", true, false, false, 228571, {true, true}},
+        {"the cursor", false, true, false, 228570, {true, false}},
+        {"both", true, true, false, 228570, {true, false}},
+        {"the graphics mode blinks nothing", true, true, true, -1, {true, true}},
+    };
+    for (const Case& c : cases) {
+        Screen screen;
+        screen.at(25, 80).blink = c.blinkingCell;
+        screen.cursorVisible = c.cursor;
+        screen.pixels.graphicsMode = c.graphics;
+        EXPECT_EQ(nextVisibleBlinkTurn(screen, 114285), c.nextTurn) << c.what;
+        EXPECT_EQ(visibleBlinkPhase(screen, 114285), c.phase) << c.what;
+    }
 }
 
 // Whole screens against their golden frames.

@@ -45,9 +45,13 @@ struct BlinkPhase {
 inline constexpr std::int64_t kCellBlinkHalfMicros = 16 * 1'000'000 / 70;
 inline constexpr std::int64_t kCursorBlinkHalfMicros = 8 * 1'000'000 / 70;
 
-// The phase at a time on a monotonic clock, and how long it lasts from then.
+// The phase at a time on a monotonic clock.
 BlinkPhase blinkPhaseAt(std::int64_t micros);
-std::int64_t microsToNextBlinkTurn(std::int64_t micros);
+// The phase as the screen shows it: what the screen does not show blinking (no blinking cell,
+// no cursor, the graphics mode) stays in its shown half, so a device redraws only when
+// something visible turned. And the time of that next visible turn, -1 when there is none.
+BlinkPhase visibleBlinkPhase(const Screen& screen, std::int64_t micros);
+std::int64_t nextVisibleBlinkTurn(const Screen& screen, std::int64_t micros);
 
 // In the text mode every cell is an 8 x 16 glyph in its colours; in the graphics mode the
 // 640 x 200 surface shows each row twice, with the text in 8 x 8 glyphs on its grid, all in

@@ -19,11 +19,6 @@ constexpr int kFourByThreeHeight = 480;
 // Room left on the display for the window's title bar when choosing its first size.
 constexpr int kDecorationRoom = 64;
 
-bool anyBlinking(const Screen& screen) {
-    return std::any_of(screen.cells.begin(), screen.cells.end(),
-                       [](const Cell& cell) { return cell.blink; });
-}
-
 } // namespace
 
 WindowDevice::WindowDevice(const WindowOptions& options) : options_(options) {
@@ -74,33 +69,19 @@ WindowDevice::~WindowDevice() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-BlinkPhase WindowDevice::visiblePhase(std::int64_t now) const {
-    // Only the phases that something on the screen shows count, so nothing else redraws.
-    BlinkPhase phase = blinkPhaseAt(now);
-    if (shown_.pixels.graphicsMode || !anyBlinking(shown_)) phase.cellsShown = true;
-    if (shown_.pixels.graphicsMode || !shown_.cursorVisible) phase.cursorShown = true;
-    return phase;
-}
-
 std::int64_t WindowDevice::nextDrawDue(std::int64_t now) const {
     if (dirty_) return std::max(now, lastDrawMicros_ + kFrameMicros);
-    if (shown_.pixels.graphicsMode) return -1;
-    std::int64_t due = -1;
-    if (anyBlinking(shown_)) due = now + kCellBlinkHalfMicros - now % kCellBlinkHalfMicros;
-    if (shown_.cursorVisible) {
-        const std::int64_t cursor = now + kCursorBlinkHalfMicros - now % kCursorBlinkHalfMicros;
-        due = due < 0 ? cursor : std::min(due, cursor);
-    }
-    return due;
+    return nextVisibleBlinkTurn(shown_, now);
 }
 
 void WindowDevice::drawIfDue(std::int64_t now) {
-    if (dirty_ ? now >= lastDrawMicros_ + kFrameMicros : visiblePhase(now) != drawnPhase_)
+    if (dirty_ ? now >= lastDrawMicros_ + kFrameMicros
+               : visibleBlinkPhase(shown_, now) != drawnPhase_)
         draw(now);
 }
 
 void WindowDevice::draw(std::int64_t now) {
-    drawnPhase_ = visiblePhase(now);
+    drawnPhase_ = visibleBlinkPhase(shown_, now);
     renderFrame(shown_, drawnPhase_, frame_);
     SDL_UpdateTexture(texture_, nullptr, frame_.bytes.data(), kFrameWidth * 4);
     dirty_ = false;

@@ -56,7 +56,6 @@ class WindowDevice : public Device {
     void drawIfDue(std::int64_t now);
     void draw(std::int64_t now);
     void show();
-    BlinkPhase visiblePhase(std::int64_t now) const;
 
     WindowOptions options_;
     SDL_Window* window_ = nullptr;
