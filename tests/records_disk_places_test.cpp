@@ -103,6 +103,26 @@ TEST_F(RecordsDisk, InADirectoryThePlayerMayNotWriteASavedGameIsWrittenInPlace) 
     ::chmod((directory / "clausa").c_str(), 0755);
 }
 
+// A sticky directory lets the player make files but not replace another user's: a saved game
+// there that the player may write is written in place, and keeps its owner.
+TEST_F(RecordsDisk, InAStickyDirectoryAnotherUsersSavedGameIsWrittenInPlace) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the saved game another owner";
+    const std::string path = (directory / "ludus.vrt").string();
+    writeFile("ludus.vrt", savedLine(20, 1000));
+    ::chmod(path.c_str(), 0666);
+    ::chmod(directory.c_str(), 01777);
+    t.game.career.money = 5;
+    EXPECT_EQ(bellsInChild(saveGameDialog, "ludus", withoutPrivileges), 0);
+    EXPECT_EQ(contentOf("ludus.vrt"), savedGameLine(t.game.career));
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 0u);
+    EXPECT_EQ(names(), std::vector<std::string>{"ludus.vrt"});
+}
+
 // The old line is kept while the new one is written over it, and put back when the disk
 // refuses the new one half-way (here a file-size limit below the new line's length).
 TEST_F(RecordsDisk, AnInPlaceSaveTheDiskRefusesPutsTheOldLineBack) {

@@ -356,14 +356,29 @@ bool DiskFileSystem::close() {
     bool done = ::fsync(fd) == 0;
     if (done && temporary_.empty()) done = nameUnnamed(fd, directoryOf(target_), temporary_);
     done = ::close(fd) == 0 && done;
-    done = done && ::rename(temporary_.c_str(), target_.c_str()) == 0;
-    const std::string directory = directoryOf(target_);
-    if (done) {
+    if (done && ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        // A directory with the sticky bit lets the player add files but not replace another
+        // user's: a saved game there that the player may write is written in place instead.
+        done = (errno == EPERM || errno == EACCES) && replaceInPlace();
+    } else if (done) {
         temporary_.clear();
-        syncDirectory(directory);
+        syncDirectory(directoryOf(target_));
     }
     dropTemporary();
     return done;
+}
+
+// Writes the temporary file's content over target_ itself, which then keeps its owner and
+// mode; the temporary file goes.
+bool DiskFileSystem::replaceInPlace() {
+    const int in = ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    const std::optional<std::string> content = readAll(in);
+    ::close(in);
+    const std::string target = target_;
+    if (!content || !beginInPlace(target)) return false;
+    const bool written = write(*content);
+    return closeInPlace() && written;
 }
 
 std::optional<FileListing> DiskFileSystem::list(std::string_view pattern) {

@@ -2,10 +2,11 @@
 // The saved games on the disk. A save never overwrites a file in place where it can help it:
 // it writes a temporary file in the same directory and renames it over the old one only once
 // the whole content is on the disk, so a failed or interrupted save leaves the earlier one as
-// it was. A saved game that is a symbolic link is the file it leads to. Only in a directory
-// the player may not write is a saved game the player may write overwritten in place, with
-// its old content kept to be written back should the new one fail, and only by one save at a
-// time.
+// it was. A saved game that is a symbolic link is the file it leads to. Only where the
+// directory will not let the file be replaced (the player may not write it, or it is sticky
+// and the file another user's) is a saved game the player may write overwritten in place,
+// with its old content kept to be written back should the new one fail, and only by one save
+// at a time.
 
 #include <string>
 
@@ -32,6 +33,7 @@ class DiskFileSystem : public FileSystem {
     bool beginInPlace(const std::string& target);
     bool restoreInPlace();
     bool closeInPlace();
+    bool replaceInPlace();
     void dropTemporary();
 
     std::string directory_;
