@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/pc_keys.h"
+
 struct Console;
 
 namespace key {
@@ -13,32 +15,31 @@ inline constexpr char kEscape = 27;
 inline constexpr char kBackspace = 8;
 inline constexpr char kTab = 9;
 
-// Scan codes of the extended keys.
+// Scan codes of the extended keys the screens name.
 namespace scan {
-inline constexpr unsigned char kF1 = 59; // F1 to F10 are 59 to 68
-inline constexpr unsigned char kHome = 71;
-inline constexpr unsigned char kUp = 72;
-inline constexpr unsigned char kPageUp = 73;
-inline constexpr unsigned char kLeft = 75;
-inline constexpr unsigned char kRight = 77;
-inline constexpr unsigned char kEnd = 79;
-inline constexpr unsigned char kDown = 80;
-inline constexpr unsigned char kPageDown = 81;
-inline constexpr unsigned char kInsert = 82;
-inline constexpr unsigned char kDelete = 83;
-inline constexpr unsigned char kCtrlLeft = 115;
-inline constexpr unsigned char kCtrlRight = 116;
-inline constexpr unsigned char kCtrlEnd = 117;
-inline constexpr unsigned char kCtrlPageDown = 118;
-inline constexpr unsigned char kCtrlHome = 119;
-inline constexpr unsigned char kCtrlPageUp = 132;
+inline constexpr unsigned char kF1 = pc::functionKey(1).plain; // F1 to F10 follow one another
+inline constexpr unsigned char kHome = pc::kHome.plain;
+inline constexpr unsigned char kUp = pc::kUp.plain;
+inline constexpr unsigned char kPageUp = pc::kPageUp.plain;
+inline constexpr unsigned char kLeft = pc::kLeft.plain;
+inline constexpr unsigned char kRight = pc::kRight.plain;
+inline constexpr unsigned char kEnd = pc::kEnd.plain;
+inline constexpr unsigned char kDown = pc::kDown.plain;
+inline constexpr unsigned char kPageDown = pc::kPageDown.plain;
+inline constexpr unsigned char kInsert = pc::kInsert.plain;
+inline constexpr unsigned char kDelete = pc::kDelete.plain;
+inline constexpr unsigned char kCtrlLeft = pc::kLeft.ctrl;
+inline constexpr unsigned char kCtrlRight = pc::kRight.ctrl;
+inline constexpr unsigned char kCtrlEnd = pc::kEnd.ctrl;
+inline constexpr unsigned char kCtrlPageDown = pc::kPageDown.ctrl;
+inline constexpr unsigned char kCtrlHome = pc::kHome.ctrl;
+inline constexpr unsigned char kCtrlPageUp = pc::kPageUp.ctrl;
 } // namespace scan
 
 inline std::string extended(unsigned char scanCode) {
     return std::string{'\0', static_cast<char>(scanCode)};
 }
-// The scan code of Alt with a letter (either case), or 0 for anything else.
-unsigned char altLetterScanCode(char letter);
+using pc::altLetterScanCode;
 } // namespace key
 
 // The next waiting key, or the empty text at once when none is waiting.

@@ -4,34 +4,18 @@
 
 #include "console/cp437.h"
 #include "console/keys.h"
+#include "console/pc_keys.h"
 
 namespace {
 
 constexpr char kEsc = 27;
-
-// A key of the PC keyboard: its scan code alone and with Shift, Ctrl or Alt (0: no key).
-struct PcKey {
-    unsigned char plain, shift, ctrl, alt;
-};
-
-enum Base { up, down, left, right, home, end, pageUp, pageDown, insert, del, backTab, f1 };
-
-// F1 to F12 follow backTab: kPcKeys[f1 + n - 1] is Fn.
-constexpr PcKey kPcKeys[] = {
-    {72, 72, 141, 152}, {80, 80, 145, 160},   {75, 75, 115, 155},   {77, 77, 116, 157},
-    {71, 71, 119, 151}, {79, 79, 117, 159},   {73, 73, 132, 153},   {81, 81, 118, 161},
-    {82, 82, 146, 162}, {83, 83, 147, 163},   {15, 15, 148, 165},   {59, 84, 94, 104},
-    {60, 85, 95, 105},  {61, 86, 96, 106},    {62, 87, 97, 107},    {63, 88, 98, 108},
-    {64, 89, 99, 109},  {65, 90, 100, 110},   {66, 91, 101, 111},   {67, 92, 102, 112},
-    {68, 93, 103, 113}, {133, 135, 137, 139}, {134, 136, 138, 140},
-};
 
 // Modifier bits, as xterm counts them in its parameter (1 + the bits).
 constexpr int kShift = 1, kAlt = 2, kCtrl = 4, kMeta = 8;
 
 struct KeyForm {
     std::string_view form; // the sequence after ESC, without its modifier parameter
-    int base;
+    pc::Key key;
     int implied = 0; // modifiers that the form itself stands for
 };
 
@@ -39,96 +23,87 @@ struct KeyForm {
 // parameter ("ESC [ 1 ; 5 D"); rxvt marks Ctrl and Shift by the final ("^", "$", "@") and
 // its own letters; rxvt and the Linux console send Shift+F3 to F10 as F13 to F20.
 constexpr KeyForm kKeyForms[] = {
-    {"[A", up},
-    {"[B", down},
-    {"[C", right},
-    {"[D", left},
-    {"[H", home},
-    {"[F", end},
-    {"[Z", backTab},
-    {"OA", up},
-    {"OB", down},
-    {"OC", right},
-    {"OD", left},
-    {"OH", home},
-    {"OF", end},
-    {"[a", up, kShift},
-    {"[b", down, kShift},
-    {"[c", right, kShift},
-    {"[d", left, kShift},
-    {"Oa", up, kCtrl},
-    {"Ob", down, kCtrl},
-    {"Oc", right, kCtrl},
-    {"Od", left, kCtrl},
-    {"[1~", home},
-    {"[2~", insert},
-    {"[3~", del},
-    {"[4~", end},
-    {"[5~", pageUp},
-    {"[6~", pageDown},
-    {"[7~", home},
-    {"[8~", end},
-    {"OP", f1},
-    {"OQ", f1 + 1},
-    {"OR", f1 + 2},
-    {"OS", f1 + 3},
-    {"[P", f1},
-    {"[Q", f1 + 1},
-    {"[R", f1 + 2},
-    {"[S", f1 + 3},
-    {"[[A", f1},
-    {"[[B", f1 + 1},
-    {"[[C", f1 + 2},
-    {"[[D", f1 + 3},
-    {"[[E", f1 + 4},
-    {"[11~", f1},
-    {"[12~", f1 + 1},
-    {"[13~", f1 + 2},
-    {"[14~", f1 + 3},
-    {"[15~", f1 + 4},
-    {"[17~", f1 + 5},
-    {"[18~", f1 + 6},
-    {"[19~", f1 + 7},
-    {"[20~", f1 + 8},
-    {"[21~", f1 + 9},
-    {"[23~", f1 + 10},
-    {"[24~", f1 + 11},
-    {"[25~", f1 + 2, kShift},
-    {"[26~", f1 + 3, kShift},
-    {"[28~", f1 + 4, kShift},
-    {"[29~", f1 + 5, kShift},
-    {"[31~", f1 + 6, kShift},
-    {"[32~", f1 + 7, kShift},
-    {"[33~", f1 + 8, kShift},
-    {"[34~", f1 + 9, kShift},
+    {"[A", pc::kUp},
+    {"[B", pc::kDown},
+    {"[C", pc::kRight},
+    {"[D", pc::kLeft},
+    {"[H", pc::kHome},
+    {"[F", pc::kEnd},
+    {"[Z", pc::kTab, kShift},
+    {"OA", pc::kUp},
+    {"OB", pc::kDown},
+    {"OC", pc::kRight},
+    {"OD", pc::kLeft},
+    {"OH", pc::kHome},
+    {"OF", pc::kEnd},
+    {"[a", pc::kUp, kShift},
+    {"[b", pc::kDown, kShift},
+    {"[c", pc::kRight, kShift},
+    {"[d", pc::kLeft, kShift},
+    {"Oa", pc::kUp, kCtrl},
+    {"Ob", pc::kDown, kCtrl},
+    {"Oc", pc::kRight, kCtrl},
+    {"Od", pc::kLeft, kCtrl},
+    {"[1~", pc::kHome},
+    {"[2~", pc::kInsert},
+    {"[3~", pc::kDelete},
+    {"[4~", pc::kEnd},
+    {"[5~", pc::kPageUp},
+    {"[6~", pc::kPageDown},
+    {"[7~", pc::kHome},
+    {"[8~", pc::kEnd},
+    {"OP", pc::functionKey(1)},
+    {"OQ", pc::functionKey(2)},
+    {"OR", pc::functionKey(3)},
+    {"OS", pc::functionKey(4)},
+    {"[P", pc::functionKey(1)},
+    {"[Q", pc::functionKey(2)},
+    {"[R", pc::functionKey(3)},
+    {"[S", pc::functionKey(4)},
+    {"[[A", pc::functionKey(1)},
+    {"[[B", pc::functionKey(2)},
+    {"[[C", pc::functionKey(3)},
+    {"[[D", pc::functionKey(4)},
+    {"[[E", pc::functionKey(5)},
+    {"[11~", pc::functionKey(1)},
+    {"[12~", pc::functionKey(2)},
+    {"[13~", pc::functionKey(3)},
+    {"[14~", pc::functionKey(4)},
+    {"[15~", pc::functionKey(5)},
+    {"[17~", pc::functionKey(6)},
+    {"[18~", pc::functionKey(7)},
+    {"[19~", pc::functionKey(8)},
+    {"[20~", pc::functionKey(9)},
+    {"[21~", pc::functionKey(10)},
+    {"[23~", pc::functionKey(11)},
+    {"[24~", pc::functionKey(12)},
+    {"[25~", pc::functionKey(3), kShift},
+    {"[26~", pc::functionKey(4), kShift},
+    {"[28~", pc::functionKey(5), kShift},
+    {"[29~", pc::functionKey(6), kShift},
+    {"[31~", pc::functionKey(7), kShift},
+    {"[32~", pc::functionKey(8), kShift},
+    {"[33~", pc::functionKey(9), kShift},
+    {"[34~", pc::functionKey(10), kShift},
 };
 
 // Alt with a character key: the scan code of the key that types it (US layout).
 unsigned char altScanCode(char c) {
-    if (unsigned char letter = key::altLetterScanCode(c)) return letter;
-    static constexpr std::string_view kPlain = "1234567890-=[];'`\\,./";
-    static constexpr std::string_view kShifted = "!@#$%^&*()_+{}:\"~|<>?";
-    static constexpr unsigned char kScans[] = {120, 121, 122, 123, 124, 125, 126,
-                                               127, 128, 129, 130, 131, 26,  27,
-                                               39,  40,  41,  43,  51,  52,  53};
-    std::size_t at = kPlain.find(c);
-    if (at == std::string_view::npos) at = kShifted.find(c);
-    if (at != std::string_view::npos) return kScans[at];
+    if (const unsigned char typed = pc::altCharacterScanCode(c)) return typed;
     switch (c) {
     case 0x7F:
     case 8:
-        return 14; // Alt+Backspace
+        return pc::kBackspace.alt;
     case 13:
-        return 28; // Alt+Enter
+        return pc::kEnter.alt;
     case 9:
-        return 165; // Alt+Tab
+        return pc::kTab.alt;
     default:
         return 0;
     }
 }
 
-std::string pcKey(int base, int modifiers) {
-    const PcKey& k = kPcKeys[base];
+std::string pcKey(const pc::Key& k, int modifiers) {
     const unsigned char scan = (modifiers & (kAlt | kMeta)) ? k.alt
                                : (modifiers & kCtrl)        ? k.ctrl
                                : (modifiers & kShift)       ? k.shift
@@ -138,7 +113,7 @@ std::string pcKey(int base, int modifiers) {
 
 std::optional<std::string> keyOfForm(std::string_view form, int modifiers) {
     for (const KeyForm& f : kKeyForms)
-        if (f.form == form) return pcKey(f.base, modifiers | f.implied);
+        if (f.form == form) return pcKey(f.key, modifiers | f.implied);
     return std::nullopt;
 }
 
@@ -236,11 +211,8 @@ DecodedKey decodeUtf8(std::string_view bytes, bool moreMayJoin) {
 std::string withAlt(const std::string& k) {
     // Alt held with a key that has an Alt form of its own (rxvt sends ESC before the key)
     if (k.size() == 2 && k[0] == '\0')
-        for (const PcKey& p : kPcKeys)
-            if (static_cast<unsigned char>(k[1]) == p.plain ||
-                static_cast<unsigned char>(k[1]) == p.shift ||
-                static_cast<unsigned char>(k[1]) == p.ctrl)
-                return key::extended(p.alt);
+        if (const unsigned char alt = pc::altScanCodeOf(static_cast<unsigned char>(k[1])))
+            return key::extended(alt);
     return k;
 }
 
@@ -256,7 +228,7 @@ DecodedKey decodeEscape(std::string_view bytes, bool moreMayJoin) {
         return {false, 2, key::extended(altScanCode(rest[0]))}; // Alt+[ or Alt+O
     }
     if (rest[0] == kEsc) { // rxvt's Alt with a cursor or function key, or Alt+Esc
-        const DecodedKey altEscape{false, 2, key::extended(1)};
+        const DecodedKey altEscape{false, 2, key::extended(pc::kEscape.alt)};
         if (rest.size() == 1) return moreMayJoin ? waiting : altEscape;
         if (rest[1] != '[' && rest[1] != 'O') return altEscape;
         const Sequence seq = readSequence(rest.substr(1));
@@ -279,7 +251,7 @@ std::array<std::uint8_t, 128> KeyCharset::latin1() {
 DecodedKey decodeFirstKey(std::string_view bytes, bool moreMayJoin, const KeyCharset& charset) {
     const auto b = static_cast<unsigned char>(bytes[0]);
     if (b == kEsc) return decodeEscape(bytes, moreMayJoin);
-    if (b == 0) return {false, 1, key::extended(3)};                   // Ctrl+Space, Ctrl+2
+    if (b == 0) return {false, 1, key::extended(pc::kCtrl2)};          // Ctrl+Space, Ctrl+2
     if (b == 0x7F) return {false, 1, std::string(1, key::kBackspace)}; // most terminals' Backspace
     if (b < 0x80) return {false, 1, std::string(1, static_cast<char>(b))};
     if (charset.utf8) return decodeUtf8(bytes, moreMayJoin);

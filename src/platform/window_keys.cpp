@@ -5,64 +5,49 @@
 
 #include "console/cp437.h"
 #include "console/keys.h"
+#include "console/pc_keys.h"
 
 namespace {
 
-// A key of the PC keyboard: its scan code alone and with Shift, Ctrl or Alt, as the BIOS
-// reports them (the same codes the terminal's decoder gives).
-struct PcKey {
-    unsigned char plain, shift, ctrl, alt;
-};
-
-constexpr PcKey kUp{72, 72, 141, 152}, kDown{80, 80, 145, 160}, kLeft{75, 75, 115, 155},
-    kRight{77, 77, 116, 157}, kHome{71, 71, 119, 151}, kEnd{79, 79, 117, 159},
-    kPageUp{73, 73, 132, 153}, kPageDown{81, 81, 118, 161}, kInsert{82, 82, 146, 162},
-    kDelete{83, 83, 147, 163}, kF11{133, 135, 137, 139}, kF12{134, 136, 138, 140};
-
 struct NamedKey {
     SDL_Keycode symbol;
-    PcKey key;
+    pc::Key key;
     bool keypad = false; // only without Num Lock: with it the keypad types digits as text
 };
 
-constexpr PcKey functionKey(int n) { // F1 to F10
-    return {static_cast<unsigned char>(58 + n), static_cast<unsigned char>(83 + n),
-            static_cast<unsigned char>(93 + n), static_cast<unsigned char>(103 + n)};
-}
-
 constexpr std::array<NamedKey, 32> kNamedKeys = {{
-    {SDLK_UP, kUp},
-    {SDLK_DOWN, kDown},
-    {SDLK_LEFT, kLeft},
-    {SDLK_RIGHT, kRight},
-    {SDLK_HOME, kHome},
-    {SDLK_END, kEnd},
-    {SDLK_PAGEUP, kPageUp},
-    {SDLK_PAGEDOWN, kPageDown},
-    {SDLK_INSERT, kInsert},
-    {SDLK_DELETE, kDelete},
-    {SDLK_F1, functionKey(1)},
-    {SDLK_F2, functionKey(2)},
-    {SDLK_F3, functionKey(3)},
-    {SDLK_F4, functionKey(4)},
-    {SDLK_F5, functionKey(5)},
-    {SDLK_F6, functionKey(6)},
-    {SDLK_F7, functionKey(7)},
-    {SDLK_F8, functionKey(8)},
-    {SDLK_F9, functionKey(9)},
-    {SDLK_F10, functionKey(10)},
-    {SDLK_F11, kF11},
-    {SDLK_F12, kF12},
-    {SDLK_KP_8, kUp, true},
-    {SDLK_KP_2, kDown, true},
-    {SDLK_KP_4, kLeft, true},
-    {SDLK_KP_6, kRight, true},
-    {SDLK_KP_7, kHome, true},
-    {SDLK_KP_1, kEnd, true},
-    {SDLK_KP_9, kPageUp, true},
-    {SDLK_KP_3, kPageDown, true},
-    {SDLK_KP_0, kInsert, true},
-    {SDLK_KP_PERIOD, kDelete, true},
+    {SDLK_UP, pc::kUp},
+    {SDLK_DOWN, pc::kDown},
+    {SDLK_LEFT, pc::kLeft},
+    {SDLK_RIGHT, pc::kRight},
+    {SDLK_HOME, pc::kHome},
+    {SDLK_END, pc::kEnd},
+    {SDLK_PAGEUP, pc::kPageUp},
+    {SDLK_PAGEDOWN, pc::kPageDown},
+    {SDLK_INSERT, pc::kInsert},
+    {SDLK_DELETE, pc::kDelete},
+    {SDLK_F1, pc::functionKey(1)},
+    {SDLK_F2, pc::functionKey(2)},
+    {SDLK_F3, pc::functionKey(3)},
+    {SDLK_F4, pc::functionKey(4)},
+    {SDLK_F5, pc::functionKey(5)},
+    {SDLK_F6, pc::functionKey(6)},
+    {SDLK_F7, pc::functionKey(7)},
+    {SDLK_F8, pc::functionKey(8)},
+    {SDLK_F9, pc::functionKey(9)},
+    {SDLK_F10, pc::functionKey(10)},
+    {SDLK_F11, pc::functionKey(11)},
+    {SDLK_F12, pc::functionKey(12)},
+    {SDLK_KP_8, pc::kUp, true},
+    {SDLK_KP_2, pc::kDown, true},
+    {SDLK_KP_4, pc::kLeft, true},
+    {SDLK_KP_6, pc::kRight, true},
+    {SDLK_KP_7, pc::kHome, true},
+    {SDLK_KP_1, pc::kEnd, true},
+    {SDLK_KP_9, pc::kPageUp, true},
+    {SDLK_KP_3, pc::kPageDown, true},
+    {SDLK_KP_0, pc::kInsert, true},
+    {SDLK_KP_PERIOD, pc::kDelete, true},
 }};
 
 // AltGr types characters (the layout's third level): it is neither Ctrl nor Alt here.
@@ -82,7 +67,7 @@ bool shift(Uint16 modifiers) {
     return (modifiers & KMOD_SHIFT) != 0;
 }
 
-std::string scanKey(const PcKey& key, Uint16 modifiers) {
+std::string scanKey(const pc::Key& key, Uint16 modifiers) {
     const unsigned char scan = alt(modifiers)     ? key.alt
                                : ctrl(modifiers)  ? key.ctrl
                                : shift(modifiers) ? key.shift
@@ -93,14 +78,7 @@ std::string scanKey(const PcKey& key, Uint16 modifiers) {
 // Alt with a character key: the scan code of the key that types it (0: none).
 unsigned char altScanCode(SDL_Keycode symbol) {
     if (symbol < 0 || symbol > 0x7E) return 0;
-    const char c = static_cast<char>(symbol);
-    if (const unsigned char letter = key::altLetterScanCode(c)) return letter;
-    static constexpr std::string_view kKeys = "1234567890-=[];'`\\,./";
-    static constexpr unsigned char kScans[] = {120, 121, 122, 123, 124, 125, 126,
-                                               127, 128, 129, 130, 131, 26,  27,
-                                               39,  40,  41,  43,  51,  52,  53};
-    const std::size_t at = kKeys.find(c);
-    return at == std::string_view::npos ? 0 : kScans[at];
+    return pc::altKeyScanCode(static_cast<char>(symbol));
 }
 
 } // namespace
@@ -116,14 +94,13 @@ std::string keyOfKeyDown(SDL_Keycode symbol, Uint16 modifiers) {
     case SDLK_KP_ENTER:
         return alt(modifiers) ? std::string() : "\r"; // Alt+Enter is the full-screen toggle
     case SDLK_ESCAPE:
-        return alt(modifiers) ? key::extended(1) : "\x1b";
+        return alt(modifiers) ? key::extended(pc::kEscape.alt) : "\x1b";
     case SDLK_BACKSPACE:
-        return alt(modifiers) ? key::extended(14) : "\b";
-    case SDLK_TAB:
-        return alt(modifiers)     ? key::extended(165)
-               : ctrl(modifiers)  ? key::extended(148)
-               : shift(modifiers) ? key::extended(15)
-                                  : "\t";
+        return alt(modifiers) ? key::extended(pc::kBackspace.alt) : "\b";
+    case SDLK_TAB: {
+        const std::string tab = scanKey(pc::kTab, modifiers);
+        return tab.empty() ? "\t" : tab;
+    }
     default:
         break;
     }

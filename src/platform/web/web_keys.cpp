@@ -5,10 +5,9 @@
 
 #include "console/cp437.h"
 #include "console/keys.h"
+#include "console/pc_keys.h"
 
 namespace {
-
-using namespace key::scan;
 
 struct NamedKey {
     std::string_view name;
@@ -32,26 +31,26 @@ const std::array<NamedKey, 24>& namedKeys() {
         {"Escape", "\x1b", ""},
         {"Backspace", "\b", ""},
         {"Tab", "\t", ""}, // Ctrl+Tab changes the browser's tab
-        {"ArrowUp", scan(kUp), ""},
-        {"ArrowDown", scan(kDown), ""},
-        {"ArrowLeft", scan(kLeft), scan(kCtrlLeft)},
-        {"ArrowRight", scan(kRight), scan(kCtrlRight)},
-        {"Home", scan(kHome), scan(kCtrlHome)},
-        {"End", scan(kEnd), scan(kCtrlEnd)},
-        {"PageUp", scan(kPageUp), ""}, // Ctrl+PageUp and PageDown change the tab
-        {"PageDown", scan(kPageDown), ""},
-        {"Insert", scan(kInsert), ""},
-        {"Delete", scan(kDelete), ""},
-        {"F1", scan(kF1), ""},
-        {"F2", scan(kF1 + 1), ""},
-        {"F3", scan(kF1 + 2), ""},
-        {"F4", scan(kF1 + 3), ""},
+        {"ArrowUp", scan(pc::kUp.plain), ""},
+        {"ArrowDown", scan(pc::kDown.plain), ""},
+        {"ArrowLeft", scan(pc::kLeft.plain), scan(pc::kLeft.ctrl)},
+        {"ArrowRight", scan(pc::kRight.plain), scan(pc::kRight.ctrl)},
+        {"Home", scan(pc::kHome.plain), scan(pc::kHome.ctrl)},
+        {"End", scan(pc::kEnd.plain), scan(pc::kEnd.ctrl)},
+        {"PageUp", scan(pc::kPageUp.plain), ""}, // Ctrl+PageUp and PageDown change the tab
+        {"PageDown", scan(pc::kPageDown.plain), ""},
+        {"Insert", scan(pc::kInsert.plain), ""},
+        {"Delete", scan(pc::kDelete.plain), ""},
+        {"F1", scan(pc::functionKey(1).plain), ""},
+        {"F2", scan(pc::functionKey(2).plain), ""},
+        {"F3", scan(pc::functionKey(3).plain), ""},
+        {"F4", scan(pc::functionKey(4).plain), ""},
         {"F5", "", ""}, // stays the browser's reload: the game has no use of its own for it
-        {"F6", scan(kF1 + 5), ""},
-        {"F7", scan(kF1 + 6), ""},
-        {"F8", scan(kF1 + 7), ""},
-        {"F9", scan(kF1 + 8), ""},
-        {"F10", scan(kF1 + 9), ""},
+        {"F6", scan(pc::functionKey(6).plain), ""},
+        {"F7", scan(pc::functionKey(7).plain), ""},
+        {"F8", scan(pc::functionKey(8).plain), ""},
+        {"F9", scan(pc::functionKey(9).plain), ""},
+        {"F10", scan(pc::functionKey(10).plain), ""},
     }};
     return table;
 }
@@ -117,7 +116,7 @@ WebKey translateBrowserKey(const BrowserKey& event) {
     }
     if (event.alt && !altGr) {
         if (!isAsciiLetter(*cp)) return {};
-        return taken(key::extended(key::altLetterScanCode(static_cast<char>(*cp))));
+        return taken(key::extended(pc::altLetterScanCode(static_cast<char>(*cp))));
     }
     if (*cp < 0x20 || *cp == 0x7F) return {};
     if (const auto code = unicodeToCp437(*cp))
