@@ -3,7 +3,7 @@
 #include "console/console.h"
 
 bool isMonochrome(std::uint16_t equipmentWord) {
-    return (equipmentWord & 0x30) == 0x30;
+    return (equipmentWord & kMonochromeEquipmentWord) == kMonochromeEquipmentWord;
 }
 
 void readDisplayKind(Console& console) {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "console/device.h"
+#include "console/display_kind.h"
 #include "platform/posix_helpers.h"
 
 struct RealClockDevice : Device {
@@ -24,6 +25,6 @@ struct RealClockDevice : Device {
     }
     std::uint64_t timeOfDaySeed() override { return 0; }
     void ringBell() override { ++bells; }
-    std::uint16_t equipmentWord() override { return 0x20; }
+    std::uint16_t equipmentWord() override { return kColourEquipmentWord; }
     int bells = 0;
 };

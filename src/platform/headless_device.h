@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "console/device.h"
+#include "console/display_kind.h"
 #include "console/screen.h"
 
 // Thrown when the game waits for a key and the script has none left: a test never hangs.
@@ -27,8 +28,8 @@ class HeadlessDevice : public Device {
     // Called when the game waits for a key and none is scripted; it may add keys.
     std::function<void()> whenOutOfKeys;
 
-    std::uint16_t equipment = 0x20; // an 80-column colour display
-    bool showsPixels = true;        // false: the graphics mode cannot be entered
+    std::uint16_t equipment = kColourEquipmentWord;
+    bool showsPixels = true; // false: the graphics mode cannot be entered
     int bells = 0;
     int presents = 0;
     // Frames in which row 25 showed something: a terminal of 24 rows would have to refuse them.

@@ -1,6 +1,6 @@
 #pragma once
-// The few POSIX helpers the devices share: the steady clock, writing a whole buffer, and
-// keeping the standard error off the screen.
+// The few POSIX helpers the devices share: the steady clock and the time of day, writing a
+// whole buffer, and keeping the standard error off the screen.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +8,9 @@
 // The steady clock in microseconds since its epoch, the time base of the terminal and the
 // tone generators: a std::chrono::steady_clock time point of the same count is the same time.
 std::int64_t steadyMicros();
+
+// The time of day in nanoseconds since 1970: the seed material every device hands the dice.
+std::uint64_t timeOfDayNanos();
 
 // Writes all of the buffer, going on after interrupted and short writes; false on failure.
 bool writeAll(int fd, const void* data, std::size_t size);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +17,7 @@
 #include <curses.h>
 
 #include "console/cp437.h"
+#include "console/display_kind.h"
 #include "console/visible_rows.h"
 #include "platform/posix_helpers.h"
 #include "platform/terminfo.h"
@@ -447,9 +447,7 @@ void TerminalDevice::sleepMicros(std::int64_t micros) {
 }
 
 std::uint64_t TerminalDevice::timeOfDaySeed() {
-    using namespace std::chrono;
-    return static_cast<std::uint64_t>(
-        duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count());
+    return timeOfDayNanos();
 }
 
 void TerminalDevice::ringBell() {
@@ -461,5 +459,5 @@ bool TerminalDevice::canShowPixels() {
 }
 
 std::uint16_t TerminalDevice::equipmentWord() {
-    return monochrome_ ? 0x30 : 0x20;
+    return equipmentWordOf(monochrome_);
 }

@@ -1,10 +1,10 @@
 #include "platform/window_device.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include <SDL.h>
 
+#include "console/display_kind.h"
 #include "platform/posix_helpers.h"
 #include "platform/window_keys.h"
 
@@ -202,9 +202,7 @@ void WindowDevice::sleepMicros(std::int64_t micros) {
 }
 
 std::uint64_t WindowDevice::timeOfDaySeed() {
-    using namespace std::chrono;
-    return static_cast<std::uint64_t>(
-        duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count());
+    return timeOfDayNanos();
 }
 
 void WindowDevice::ringBell() {
@@ -212,5 +210,5 @@ void WindowDevice::ringBell() {
 }
 
 std::uint16_t WindowDevice::equipmentWord() {
-    return options_.monochrome ? 0x30 : 0x20;
+    return equipmentWordOf(options_.monochrome);
 }

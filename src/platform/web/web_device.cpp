@@ -1,7 +1,8 @@
 #include "platform/web/web_device.h"
 
 #include <algorithm>
-#include <chrono>
+
+#include "platform/posix_helpers.h"
 
 namespace {
 
@@ -105,7 +106,5 @@ void WebDevice::sleepMicros(std::int64_t micros) {
 }
 
 std::uint64_t WebDevice::timeOfDaySeed() {
-    using namespace std::chrono;
-    return static_cast<std::uint64_t>(
-        duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count());
+    return timeOfDayNanos();
 }

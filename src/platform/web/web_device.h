@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "console/device.h"
+#include "console/display_kind.h"
 #include "console/screen.h"
 #include "platform/pixel_renderer.h"
 
@@ -43,13 +44,11 @@ class WebDevice : public Device {
     void sleepMicros(std::int64_t micros) override;
     std::uint64_t timeOfDaySeed() override;
     void ringBell() override {} // the bell sounds through the tone generator
-    std::uint16_t equipmentWord() override { return kColourEquipment; }
+    std::uint16_t equipmentWord() override { return kColourEquipmentWord; }
     // The page's canvas shows the graphics mode.
     bool canShowPixels() override { return true; }
 
   private:
-    static constexpr std::uint16_t kColourEquipment = 0x20; // an 80-column colour display
-
     WebPage page_;
     enum class Wake { timeout, key };
     // Waits until the deadline (negative: none) or, when wanted, the next key, keeping the
