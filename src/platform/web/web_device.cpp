@@ -17,22 +17,6 @@ void WebDevice::addKey(std::string key) {
     ++keysArrived_;
 }
 
-BlinkPhase WebDevice::phaseAt(std::int64_t now) const {
-    const BlinkPhase at = blinkPhaseAt(now);
-    return {!cellsBlink_ || at.cellsShown, !shown_.cursorVisible || at.cursorShown};
-}
-
-std::int64_t WebDevice::nextTurn(std::int64_t now) const {
-    std::int64_t next = -1;
-    auto consider = [&](std::int64_t half) {
-        const std::int64_t turn = now + half - now % half;
-        next = next < 0 ? turn : std::min(next, turn);
-    };
-    if (cellsBlink_) consider(kCellBlinkHalfMicros);
-    if (shown_.cursorVisible) consider(kCursorBlinkHalfMicros);
-    return next;
-}
-
 void WebDevice::draw(BlinkPhase phase) {
     renderFrame(shown_, phase, frame_);
     page_.show(frame_);
@@ -47,14 +31,10 @@ void WebDevice::present(const Screen& screen) {
     shown_ = screen;
     presentedRevision_ = screen.revision;
     dirty_ = true;
-    // The graphics mode shows no blinking.
-    cellsBlink_ =
-        !shown_.pixels.graphicsMode && std::any_of(shown_.cells.begin(), shown_.cells.end(),
-                                                   [](const Cell& cell) { return cell.blink; });
 }
 
 void WebDevice::flush() {
-    const BlinkPhase phase = phaseAt(nowMicros());
+    const BlinkPhase phase = visibleBlinkPhase(shown_, nowMicros());
     if (dirty_ || phase != drawnPhase_) draw(phase);
 }
 
@@ -69,7 +49,7 @@ WebDevice::Wake WebDevice::waitUntil(std::int64_t deadlineMicros, bool forKey) {
         if (deadlineMicros >= 0 && now >= deadlineMicros) return Wake::timeout;
         // Wake for the deadline, the next turn of what blinks, or a picture not drawn yet.
         std::int64_t wakeAt = deadlineMicros;
-        if (const std::int64_t turn = nextTurn(now); turn >= 0)
+        if (const std::int64_t turn = nextVisibleBlinkTurn(shown_, now); turn >= 0)
             wakeAt = wakeAt < 0 ? turn : std::min(wakeAt, turn);
         if (dirty_) {
             const std::int64_t drawAt = lastDrawMicros_ + kFrameMicros;

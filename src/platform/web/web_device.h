@@ -54,10 +54,6 @@ class WebDevice : public Device {
     // Waits until the deadline (negative: none) or, when wanted, the next key, keeping the
     // blinking going meanwhile.
     Wake waitUntil(std::int64_t deadlineMicros, bool forKey);
-    // The blink phase of what blinks on the screen now (the rest shows), and the time of
-    // its next turn (-1: nothing blinks).
-    BlinkPhase phaseAt(std::int64_t now) const;
-    std::int64_t nextTurn(std::int64_t now) const;
     void draw(BlinkPhase phase);
 
     Screen shown_{};
@@ -66,7 +62,6 @@ class WebDevice : public Device {
     std::uint64_t presentedRevision_ = ~0ull;
     std::int64_t lastDrawMicros_ = 0;
     bool dirty_ = true;
-    bool cellsBlink_ = false;
     std::deque<std::string> keys_;
     std::uint64_t keysArrived_ = 0;
 };
