@@ -75,6 +75,17 @@ class RecordsDisk : public ::testing::Test {
         return WEXITSTATUS(status) == kFailedStatus ? -1 : WEXITSTATUS(status);
     }
 
+    // Runs body in a child process and gives its result, or -1 when the child did not end by
+    // itself.
+    static int statusInChild(const std::function<int()>& body) {
+        const pid_t child = ::fork();
+        if (child < 0) return -1;
+        if (child == 0) ::_exit(body());
+        int status = 0;
+        if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+        return WEXITSTATUS(status);
+    }
+
     fs::path directory = freshDirectory();
     DevicesAndGame<HeadlessDevice, DiskFileSystem> t{directory.string()};
     DiskFileSystem& disk = t.files;

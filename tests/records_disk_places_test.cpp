@@ -8,12 +8,15 @@
 #include <clocale>
 #include <csignal>
 #include <fcntl.h>
+#include <sched.h>
 #include <string>
 #include <sys/file.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "records/load_dialog.h"
@@ -81,6 +84,85 @@ TEST_F(RecordsDisk, ALinkThatLeadsNowhereWritableIsRefused) {
     EXPECT_EQ(names().size(), 5u);
 }
 
+// In a sticky directory that anyone may write (such as /tmp), another user can plant a link
+// named like the save the player is about to make. A save follows a link there only as the
+// kernel would: one of the player's own or of the directory's owner's.
+TEST_F(RecordsDisk, InADirectoryOpenToAllOnlyTheLinksOfThePlayerOrItsOwnerAreFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the links other owners";
+    constexpr uid_t kPlayer = 65534, kStranger = 4242;
+    struct Case {
+        const char* name;
+        uid_t linkOwner;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"alienus", kStranger, false},
+        {"meus", kPlayer, true},
+        {"domini", 0, true}, // the directory's owner's
+    };
+    fs::create_directory(directory / "arca");
+    ASSERT_EQ(::chown((directory / "arca").c_str(), kPlayer, kPlayer), 0);
+    fs::create_directory(directory / "publica");
+    ::chmod((directory / "publica").c_str(), 01777);
+    ::chmod(directory.c_str(), 0755);
+    const std::string earlier = savedLine(20, 1000);
+    t.game.career.money = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = std::string("arca/") + c.name + ".vrt";
+        const fs::path link = directory / "publica" / (std::string(c.name) + ".vrt");
+        writeFile(file, earlier);
+        ASSERT_EQ(::chown((directory / file).c_str(), kPlayer, kPlayer), 0);
+        fs::create_symlink(directory / file, link);
+        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+        EXPECT_EQ(bellsInChild(saveGameDialog, std::string("publica/") + c.name, withoutPrivileges),
+                  c.followed ? 0 : 4);
+        EXPECT_EQ(contentOf(file), c.followed ? savedGameLine(t.game.career) : earlier);
+        EXPECT_TRUE(fs::is_symlink(link));
+    }
+    EXPECT_EQ(names("publica").size(), 3u);
+}
+
+// Written in place, the saved game is the very file the save looked at when it began: one
+// put in its place meanwhile, a link above all, is not written through.
+TEST_F(RecordsDisk, AnInPlaceSaveWritesNoFilePutInThePlaceOfTheOneItLookedAt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the saved game another owner";
+    const std::string earlier = savedLine(20, 1000);
+    const std::string path = (directory / "ludus.vrt").string();
+    ::chmod(directory.c_str(), 01777);
+    t.game.career.money = 5;
+    for (const bool link : {true, false}) {
+        SCOPED_TRACE(link ? "a link" : "another file");
+        writeFile("ludus.vrt", earlier); // root's, which the player may write
+        ::chmod(path.c_str(), 0666);
+        writeFile("victima", earlier); // the player's
+        ::chmod((directory / "victima").c_str(), 0666);
+        ASSERT_EQ(::chown((directory / "victima").c_str(), 65534, 65534), 0);
+        const int status = statusInChild([&] {
+            // The save begins as the player; root then swaps the file; the save goes on.
+            if (::setegid(65534) != 0 || ::seteuid(65534) != 0) return kUnpreparedStatus;
+            DiskFileSystem files(directory.string());
+            const bool begun = files.create("ludus.vrt");
+            if (::seteuid(0) != 0) return kUnpreparedStatus;
+            const std::string swapped = (directory / "alius").string();
+            if (link)
+                fs::create_symlink("victima", swapped);
+            else
+                fs::copy_file(directory / "victima", swapped);
+            fs::rename(swapped, path);
+            if (::seteuid(65534) != 0) return kUnpreparedStatus;
+            const bool saved = begun && files.write(savedGameLine(t.game.career)) && files.close();
+            return saved ? 1 : 0;
+        });
+        EXPECT_EQ(status, 0); // the save was refused
+        EXPECT_EQ(contentOf("victima"), earlier);
+        EXPECT_EQ(contentOf("ludus.vrt"), earlier);
+        EXPECT_EQ(fs::is_symlink(path), link);
+        fs::remove(path);
+        fs::remove(directory / "victima");
+    }
+}
+
 // The directory refuses a new file, so the saved game there is written where it stands; a
 // new name there is refused.
 TEST_F(RecordsDisk, InADirectoryThePlayerMayNotWriteASavedGameIsWrittenInPlace) {
@@ -145,6 +227,62 @@ TEST_F(RecordsDisk, AnInPlaceSaveTheDiskRefusesPutsTheOldLineBack) {
     ::chmod((directory / "clausa").c_str(), 0755);
 }
 
+// The calls an in-place save makes on its file, as a tracer sees them: its new line reaches
+// the disk before the file is cut to its length, so a machine that stops in between leaves a
+// whole line (the old one's end behind it is never read), never a cut one.
+TEST_F(RecordsDisk, AnInPlaceSaveSyncsItsNewLineBeforeItCutsTheFile) {
+    fs::create_directory(directory / "clausa");
+    writeFile("clausa/ludus.vrt", std::string(200, 'o') + "\r\n");
+    ::chmod((directory / "clausa/ludus.vrt").c_str(), 0666);
+    ::chmod(directory.c_str(), 0755);
+    ::chmod((directory / "clausa").c_str(), 0555);
+    t.game.career.money = 5;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(kUnpreparedStatus);
+        ::raise(SIGSTOP);
+        if (!withoutPrivileges()) ::_exit(kUnpreparedStatus);
+        const Next next = run(saveGameDialog, "clausa/ludus");
+        ::_exit(next.screen == ScreenId::mainMenu ? t.device.bells : kFailedStatus);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (!WIFSTOPPED(status)) {
+        ::chmod((directory / "clausa").c_str(), 0755);
+        GTEST_SKIP() << "this machine lets no process trace its child";
+    }
+    ASSERT_EQ(
+        ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL), 0);
+    const std::vector<std::pair<long, std::string>> watched = {
+        {SYS_pwrite64, "pwrite"},     {SYS_write, "write"},         {SYS_fsync, "fsync"},
+        {SYS_fdatasync, "fdatasync"}, {SYS_ftruncate, "ftruncate"},
+    };
+    std::vector<std::string> calls;
+    int signal = 0;
+    for (;;) {
+        ASSERT_EQ(::ptrace(PTRACE_SYSCALL, child, nullptr, signal), 0);
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (WIFEXITED(status) || WIFSIGNALED(status)) break;
+        signal = 0;
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+            signal = WSTOPSIG(status);
+            continue;
+        }
+        __ptrace_syscall_info info{};
+        ASSERT_GT(::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info), 0);
+        if (info.op != PTRACE_SYSCALL_INFO_ENTRY) continue;
+        for (const auto& [number, name] : watched)
+            if (static_cast<long>(info.entry.nr) == number) calls.push_back(name);
+    }
+    ::chmod((directory / "clausa").c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), kUnpreparedStatus);
+    EXPECT_EQ(WEXITSTATUS(status), 0); // no notice
+    EXPECT_EQ(calls, (std::vector<std::string>{"pwrite", "fsync", "ftruncate", "fsync"}));
+    EXPECT_EQ(contentOf("clausa/ludus.vrt"), savedGameLine(t.game.career));
+}
+
 // Two games saving one file in place at once would leave a mix of both lines: the save that
 // finds the file taken by another one is refused, and the file keeps what that one writes.
 TEST_F(RecordsDisk, AnInPlaceSaveOfAFileAnotherSaveHoldsIsRefused) {
@@ -168,32 +306,124 @@ TEST_F(RecordsDisk, AnInPlaceSaveOfAFileAnotherSaveHoldsIsRefused) {
     ::chmod((directory / "clausa").c_str(), 0755);
 }
 
-// A save killed between naming its new content and the rename leaves a hidden file with its
-// process id; the next save in that directory removes it once that process has ended.
-TEST_F(RecordsDisk, ASaveRemovesWhatKilledSavesLeftBehind) {
+// A save killed between naming its new content and the rename leaves a hidden file behind;
+// the next save in that directory removes it. It removes only a plain file of the player's
+// own that no running save holds locked, whatever process id the name carries, and follows
+// no link.
+TEST_F(RecordsDisk, ASaveRemovesWhatKilledSavesLeftBehindAndNothingElse) {
     const pid_t killed = ::fork();
     ASSERT_GE(killed, 0);
     if (killed == 0) {
-        const std::string name = ".vortan-save-" + std::to_string(::getpid()) + "-0";
-        writeFile(name, "17.5,3,");
+        writeFile(".vortan-save-" + std::to_string(::getpid()) + "-0", "17.5,3,");
         ::kill(::getpid(), SIGKILL);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(killed, &status, 0), killed);
-    const std::string left = ".vortan-save-" + std::to_string(killed) + "-0";
-    const std::string running = ".vortan-save-" + std::to_string(::getppid()) + "-0";
-    const std::string notASaves = ".vortan-save-notes";
-    writeFile(running, "");
-    writeFile(notASaves, "");
-    std::vector<std::string> before{left, running, notASaves};
-    std::sort(before.begin(), before.end());
-    ASSERT_EQ(names(), before);
+    const std::string prefix = ".vortan-save-" + std::to_string(killed);
+    const std::string left = prefix + "-0";
+    // The id of a process that has ended, as a save in another PID namespace may carry.
+    const std::string held = prefix + "-1";
+    writeFile(held, "17.5,");
+    const int holder = ::open((directory / held).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    writeFile(".vortan-save-notes", "");
+    fs::create_directory(directory / (prefix + "-2"));
+    ASSERT_EQ(::mkfifo((directory / (prefix + "-3")).c_str(), 0600), 0);
+    writeFile("victima", "mea");
+    fs::create_symlink("victima", directory / (prefix + "-4"));
+    std::vector<std::string> kept{held,          ".vortan-save-notes", prefix + "-2",
+                                  prefix + "-3", prefix + "-4",        "victima"};
+    if (::geteuid() == 0) { // another user's file of that name
+        writeFile(prefix + "-5", "");
+        ASSERT_EQ(::chown((directory / (prefix + "-5")).c_str(), 4242, 4242), 0);
+        kept.push_back(prefix + "-5");
+    }
+    ASSERT_EQ(names().size(), kept.size() + 1);
 
     EXPECT_EQ(run(saveGameDialog, "ludus").screen, ScreenId::mainMenu);
     EXPECT_EQ(t.device.bells, 0);
-    std::vector<std::string> after{running, notASaves, "ludus.vrt"};
-    std::sort(after.begin(), after.end());
-    EXPECT_EQ(names(), after);
+    kept.push_back("ludus.vrt");
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(names(), kept);
+    EXPECT_EQ(contentOf("victima"), "mea");
+    ::close(holder);
+}
+
+// The first free process id here, above the first few.
+pid_t unusedProcessId() {
+    for (pid_t id = 2; id < 100000; ++id)
+        if (::kill(id, 0) != 0 && errno == ESRCH) return id;
+    return -1;
+}
+
+// A game in a container that shares the directory runs in a PID namespace of its own: its
+// process id means nothing here. Its save, with the named temporary file of a file system
+// without unnamed ones, keeps that file while a game here saves beside it.
+TEST_F(RecordsDisk, ASaveInAnotherPidNamespaceIsLeftAloneByTheCleanupOfASaveHere) {
+    const pid_t inside = unusedProcessId();
+    ASSERT_GT(inside, 1);
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const std::string line = savedLine(20, 1000);
+    const pid_t outer = ::fork();
+    ASSERT_GE(outer, 0);
+    if (outer == 0) {
+        ::close(ready[0]);
+        ::close(go[1]);
+        if (::unshare(CLONE_NEWPID) != 0) ::_exit(kUnpreparedStatus);
+        const pid_t first = ::fork(); // process 1 of the new namespace
+        if (first == 0) {
+            // Process ids count up from 1 in the namespace: children end until one has the id.
+            for (;;) {
+                const pid_t saver = ::fork();
+                if (saver == 0) {
+                    if (::getpid() != inside) ::_exit(0);
+                    if (!failSystemCall(SYS_openat, 2, O_TMPFILE | O_WRONLY | O_CLOEXEC,
+                                        EOPNOTSUPP))
+                        ::_exit(kUnpreparedStatus);
+                    DiskFileSystem files(directory.string());
+                    bool saved = files.create("ludus.vrt") && files.write(line);
+                    char signal = 0;
+                    saved = ::write(ready[1], "r", 1) == 1 && ::read(go[0], &signal, 1) == 1 &&
+                            files.close() && saved;
+                    ::_exit(saved ? 0 : 1);
+                }
+                int status = 0;
+                if (saver < 0 || ::waitpid(saver, &status, 0) != saver || saver > inside)
+                    ::_exit(kUnpreparedStatus);
+                if (saver == inside) ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
+            }
+        }
+        int status = 0;
+        if (first < 0 || ::waitpid(first, &status, 0) != first) ::_exit(1);
+        ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
+    }
+    ::close(ready[1]);
+    ::close(go[0]);
+    char signal = 0;
+    const bool saving = ::read(ready[0], &signal, 1) == 1;
+    std::vector<std::string> during;
+    if (saving) {
+        during = names();
+        EXPECT_EQ(run(saveGameDialog, "alius").screen, ScreenId::mainMenu);
+        EXPECT_EQ(t.device.bells, 0);
+        EXPECT_EQ(names(), (std::vector<std::string>{
+                               ".vortan-save-" + std::to_string(inside) + "-0", "alius.vrt"}));
+    }
+    EXPECT_TRUE(!saving || ::write(go[1], "g", 1) == 1);
+    ::close(ready[0]);
+    ::close(go[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(outer, &status, 0), outer);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kUnpreparedStatus)
+        GTEST_SKIP() << "this machine gives no process a PID namespace of its own";
+    EXPECT_EQ(during, std::vector<std::string>{".vortan-save-" + std::to_string(inside) + "-0"});
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(contentOf("ludus.vrt"), line);
+    EXPECT_EQ(names(), (std::vector<std::string>{"alius.vrt", "ludus.vrt"}));
 }
 
 // When the old file cannot be looked at, its mode and whether the player may write it are
@@ -209,7 +439,7 @@ TEST_F(RecordsDisk, ASaveFailsWhenTheOldFileCannotBeLookedAtOrTheModeNotSet) {
     const Case cases[] = {
         {"fchmod", SYS_fchmod, kAnyArgument, 0},
 #ifdef SYS_newfstatat
-        {"stat", SYS_newfstatat, 3, 0}, // flags 0: stat, not lstat or fstat
+        {"lstat", SYS_newfstatat, 3, AT_SYMLINK_NOFOLLOW}, // not stat or fstat
 #endif
     };
     const std::string earlier = savedLine(20, 1000);

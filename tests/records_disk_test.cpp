@@ -65,6 +65,34 @@ TEST_F(RecordsDisk, TheListingShowsTheDirectoryItsSavedGamesAndTheFreeSpace) {
     EXPECT_EQ(t.device.bells, 0);
 }
 
+// A career copied from a DOS disk is named in capitals, and its line may end with DOS's
+// end-of-file byte: it is listed and loads by its name in any case; where a file of the exact
+// name exists, that one loads.
+TEST_F(RecordsDisk, ASavedGameNamedInCapitalsAsOnDosIsListedAndLoadsByAnyCase) {
+    writeFile("LUDUS.VRT", savedLine(20, 1000) + "\x1a");
+    writeFile("Alter.Vrt", savedLine(30, 2000));
+    writeFile("alter.vrt", savedLine(40, 3000));
+    run(loadGameDialog, "");
+    const std::string entries = t.row(10);
+    for (const char* entry : {"LUDUS   .VRT      ", "Alter   .Vrt      ", "alter   .vrt      "})
+        EXPECT_NE(entries.find(entry), std::string::npos) << entry << " in " << entries;
+
+    struct Case {
+        const char* typed;
+        float money;
+    };
+    const Case cases[] = {{"ludus", 1000}, {"LUDUS", 1000}, {"Ludus", 1000},
+                          {"alter", 3000}, {"Alter", 2000}, {"ALTER", 2000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        t.game.career = CareerState{};
+        t.device.bells = 0;
+        EXPECT_EQ(run(loadGameDialog, c.typed).screen, ScreenId::mainMenu);
+        EXPECT_EQ(t.device.bells, 0);
+        EXPECT_EQ(t.game.career.money, c.money);
+    }
+}
+
 TEST_F(RecordsDisk, WhatIsNoPlainFileIsNeitherSavedOverNorReadAndNothingHangs) {
     fs::create_directory(directory / "arca.vrt");
     ASSERT_EQ(::mkfifo((directory / "tubus.vrt").c_str(), 0600), 0);

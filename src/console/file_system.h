@@ -44,5 +44,16 @@ struct FileSystem {
     virtual std::optional<FileListing> list(std::string_view pattern) = 0;
 };
 
-// The file-name pattern of a listing: '*' stands for any run of characters, '?' for one.
+// The file-name pattern of a listing: '*' stands for any run of characters, '?' for one. The
+// letters A to Z match either case, as on DOS, so a saved game copied from a DOS disk
+// (LUDUS.VRT) is listed too.
 bool matchesPattern(std::string_view name, std::string_view pattern);
+
+// The two names are the same but for the letter case of A to Z.
+bool sameNameIgnoringCase(std::string_view a, std::string_view b);
+
+// The name an open takes when no file is named exactly as wanted: the first, in byte order,
+// of those that differ from it only in letter case, as DOS found them (LUDUS.VRT for
+// ludus.vrt).
+std::optional<std::string> nameIgnoringCase(const std::vector<std::string>& names,
+                                            std::string_view wanted);

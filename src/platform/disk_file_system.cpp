@@ -2,15 +2,17 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstdlib>
+#include <climits>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <signal.h>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/file_names.h"
 #include "platform/posix_helpers.h"
@@ -20,13 +22,17 @@ namespace fs = std::filesystem;
 namespace {
 
 // The hidden names of a save's new content before its rename, ".vortan-save-PID-N" with the
-// id of the saving process. They never match the saved games' pattern, so a listing never
-// shows one left behind by a save that was killed, and the next save in that directory
-// knows by the id whether its save still runs.
+// id of the saving process, so that games saving at once pick different names. They never
+// match the saved games' pattern, so a listing never shows one left behind by a save that
+// was killed. The saving game holds a lock on its file for as long as the file exists: one
+// that can be locked belongs to no running save, wherever that save runs (a process id says
+// nothing about a game in another PID namespace).
 constexpr const char* kTemporaryPrefix = ".vortan-save-";
 constexpr int kTemporaryAttempts = 100;
 constexpr const char* kOwnDescriptors = "/proc/self/fd";
 constexpr long kFallbackNameMax = 255;
+// As many links as the kernel follows in one path before it gives up.
+constexpr int kLinkHops = 40;
 
 std::string directoryOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -97,19 +103,41 @@ std::optional<std::string> readAll(int fd) {
     }
 }
 
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Takes the temporary file for this save. Where the file system has no locks there is nothing
+// to take, and the cleanup, which removes only what it can lock, removes nothing there.
+bool holdTemporary(int fd) {
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno == ENOLCK || errno == EOPNOTSUPP ||
+           errno == ENOSYS;
+}
+
 // A new file without a name where the system has them, so a save killed on the way leaves
-// nothing behind; a hidden named one otherwise.
+// nothing behind; a hidden named one otherwise. Either is locked from its start.
 int openTemporary(const std::string& directory, std::string& named) {
     named.clear();
     if (::access(kOwnDescriptors, X_OK) == 0) {
         const int fd = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-        if (fd >= 0) return fd;
+        if (fd >= 0 && holdTemporary(fd)) return fd;
+        if (fd >= 0) ::close(fd);
     }
     for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
         named = temporaryName(directory, attempt);
         const int fd = ::open(named.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) return fd;
-        if (errno != EEXIST) break;
+        if (fd < 0) {
+            if (errno != EEXIST) break;
+            continue;
+        }
+        // Another game's cleanup may have locked and removed the new file before this lock:
+        // the name must still be this file, or the next name is tried.
+        struct stat opened {};
+        struct stat atName {};
+        if (holdTemporary(fd) && ::fstat(fd, &opened) == 0 &&
+            ::lstat(named.c_str(), &atName) == 0 && sameFile(opened, atName))
+            return fd;
+        ::close(fd);
     }
     named.clear();
     return -1;
@@ -128,36 +156,78 @@ bool nameUnnamed(int fd, const std::string& directory, std::string& named) {
     return false;
 }
 
-// The id in a temporary file's name, when the name is one.
-std::optional<pid_t> saverOf(std::string_view name) {
+// Whether a name is one a save gives its new content: the prefix, a process id, '-', a
+// number.
+bool isTemporaryName(std::string_view name) {
     const std::string_view prefix = kTemporaryPrefix;
-    if (name.substr(0, prefix.size()) != prefix) return std::nullopt;
+    if (name.substr(0, prefix.size()) != prefix) return false;
     name.remove_prefix(prefix.size());
     long id = 0;
     const auto [afterId, idError] = std::from_chars(name.data(), name.data() + name.size(), id);
     if (idError != std::errc{} || id <= 0 || afterId == name.data() + name.size() ||
         *afterId != '-')
-        return std::nullopt;
+        return false;
     const char* end = name.data() + name.size();
     int attempt = 0;
     const auto [afterAttempt, attemptError] = std::from_chars(afterId + 1, end, attempt);
-    if (attemptError != std::errc{} || afterAttempt != end || afterId[1] == '-')
-        return std::nullopt;
-    return static_cast<pid_t>(id);
+    return attemptError == std::errc{} && afterAttempt == end && afterId[1] != '-';
+}
+
+// Removes one temporary file when it is provably abandoned: a plain file of the player's own
+// that no running save holds. It stays locked while it goes, so no save can take it meanwhile.
+void removeIfAbandoned(int directory, const char* name) {
+    struct stat seen {};
+    if (::fstatat(directory, name, &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode) ||
+        seen.st_uid != ::geteuid())
+        return;
+    constexpr int kLooking = O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
+    int fd = ::openat(directory, name, O_RDONLY | kLooking);
+    if (fd < 0) fd = ::openat(directory, name, O_WRONLY | kLooking); // a write-only save
+    if (fd < 0) return;
+    struct stat opened {};
+    struct stat still {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
+        sameFile(opened, seen) && ::fstatat(directory, name, &still, AT_SYMLINK_NOFOLLOW) == 0 &&
+        sameFile(still, seen))
+        ::unlinkat(directory, name, 0);
+    ::close(fd);
 }
 
 // Removes what saves that were killed between naming their new content and the rename left
-// in the directory: the temporary files of processes that no longer run.
+// in the directory.
 void removeLeftovers(const std::string& directory) {
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.c_str()), ::closedir);
     if (!dir) return;
-    const pid_t own = ::getpid();
-    while (const dirent* entry = ::readdir(dir.get())) {
-        const std::optional<pid_t> saver = saverOf(entry->d_name);
-        if (!saver || *saver == own) continue;
-        if (::kill(*saver, 0) == 0 || errno != ESRCH) continue;
-        ::unlinkat(::dirfd(dir.get()), entry->d_name, 0);
+    while (const dirent* entry = ::readdir(dir.get()))
+        if (isTemporaryName(entry->d_name)) removeIfAbandoned(::dirfd(dir.get()), entry->d_name);
+}
+
+// Whether a link at path may be followed: not one in a sticky directory that anyone may
+// write, unless it is the player's own or the directory's owner's. Such a directory lets
+// anyone plant a link named like the save the player is about to make; the kernel follows
+// those only by the same rule (fs.protected_symlinks), and so does a save.
+bool mayFollow(const std::string& path, const struct stat& link) {
+    struct stat directory {};
+    if (::stat(directoryOf(path).c_str(), &directory) != 0) return false;
+    const bool openToAll = (directory.st_mode & S_ISVTX) && (directory.st_mode & S_IWOTH);
+    return !openToAll || link.st_uid == ::geteuid() || link.st_uid == directory.st_uid;
+}
+
+// The file a save of path replaces: path itself, or the file its links lead to, one link at a
+// time. Empty when a link must not be followed, leads to no file, or goes round in circles.
+std::string followLinks(std::string path) {
+    for (int hop = 0; hop <= kLinkHops; ++hop) {
+        struct stat link {};
+        if (::lstat(path.c_str(), &link) != 0) return hop == 0 && errno == ENOENT ? path : "";
+        if (!S_ISLNK(link.st_mode)) return path;
+        if (hop == kLinkHops || !mayFollow(path, link)) return "";
+        std::string leadsTo(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(path.c_str(), leadsTo.data(), leadsTo.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= leadsTo.size()) return "";
+        leadsTo.resize(static_cast<std::size_t>(length));
+        path = leadsTo[0] == '/' ? leadsTo : directoryOf(path) + "/" + leadsTo;
     }
+    return "";
 }
 
 // Makes the rename itself durable; the new file is in place whether or not this works.
@@ -166,6 +236,22 @@ void syncDirectory(const std::string& directory) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// Ends an in-place write of size bytes: they reach the disk before the file is cut to them,
+// so a machine that stops in between leaves a whole line with the end of the other behind
+// it, which a load never reads, and never a cut one.
+bool settleInPlace(int fd, std::size_t size) {
+    return ::fsync(fd) == 0 && ::ftruncate(fd, static_cast<off_t>(size)) == 0 && ::fsync(fd) == 0;
+}
+
+// The names in a directory; none when it cannot be read.
+std::vector<std::string> namesIn(const std::string& directory) {
+    std::vector<std::string> names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.c_str()), ::closedir);
+    if (!dir) return names;
+    while (const dirent* entry = ::readdir(dir.get())) names.emplace_back(entry->d_name);
+    return names;
 }
 
 } // namespace
@@ -195,6 +281,7 @@ void DiskFileSystem::dropTemporary() {
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
     temporary_.clear();
     target_.clear();
+    checked_.reset();
     previous_.clear();
     writing_ = false;
     writeFailed_ = false;
@@ -204,16 +291,11 @@ void DiskFileSystem::dropTemporary() {
 
 bool DiskFileSystem::create(const std::string& name) {
     close();
-    std::string target = resolve(name);
     // A saved game that is a symbolic link means the file it leads to: that file is replaced,
-    // in its own directory. A link that leads nowhere is refused.
-    struct stat link {};
-    if (::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        const std::unique_ptr<char, void (*)(void*)> real(::realpath(target.c_str(), nullptr),
-                                                          std::free);
-        if (!real) return false;
-        target = real.get();
-    }
+    // in its own directory. A link that leads nowhere, or one planted in a directory open to
+    // all, is refused.
+    const std::string target = followLinks(resolve(name));
+    if (target.empty()) return false;
     const std::string directory = directoryOf(target);
     const std::string base = baseOf(target);
     long nameMax = ::pathconf(directory.c_str(), _PC_NAME_MAX);
@@ -223,10 +305,10 @@ bool DiskFileSystem::create(const std::string& name) {
     // Refuse now what the rename would refuse at the end, so the save fails at its start; a
     // file the player may not write is refused as well, as writing it in place would be. An
     // old file that cannot be looked at is refused too: its mode and its write check are
-    // unknown.
+    // unknown. A link put there since it was followed is no plain file and refused.
     mode_t mode = newFileMode();
     struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    const bool exists = ::lstat(target.c_str(), &existing) == 0;
     if (!exists && errno != ENOENT) return false;
     if (exists) {
         if (!S_ISREG(existing.st_mode)) return false;
@@ -239,7 +321,7 @@ bool DiskFileSystem::create(const std::string& name) {
     const int fd = openTemporary(directory, temporary);
     if (fd < 0) {
         // A directory the player may not write still lets a saved game there be written.
-        if (exists && (errno == EACCES || errno == EPERM)) return beginInPlace(target);
+        if (exists && (errno == EACCES || errno == EPERM)) return beginInPlace(target, existing);
         return false;
     }
     if (::fchmod(fd, mode) != 0) {
@@ -252,11 +334,14 @@ bool DiskFileSystem::create(const std::string& name) {
     writeFailed_ = false;
     target_ = target;
     temporary_ = temporary;
+    if (exists) checked_ = existing;
     return true;
 }
 
-bool DiskFileSystem::beginInPlace(const std::string& target) {
-    const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+// The file is opened as the very one create looked at: a link or another file put in its
+// place since then is refused, never written through.
+bool DiskFileSystem::beginInPlace(const std::string& target, const struct stat& checked) {
+    const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) return false;
     // Two games writing one file in place at once would leave a mix of both lines; the save
     // that finds the file taken is refused instead. Closing the file frees it.
@@ -266,7 +351,8 @@ bool DiskFileSystem::beginInPlace(const std::string& target) {
     }
     struct stat info {};
     std::optional<std::string> previous;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !(previous = readAll(fd))) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !sameFile(info, checked) ||
+        !(previous = readAll(fd))) {
         ::close(fd);
         return false;
     }
@@ -283,8 +369,7 @@ bool DiskFileSystem::beginInPlace(const std::string& target) {
 // Puts the old content back after an in-place save failed.
 bool DiskFileSystem::restoreInPlace() {
     const FileSizeSignalIgnored ignored;
-    return writeAllAt(fd_, previous_, 0) &&
-           ::ftruncate(fd_, static_cast<off_t>(previous_.size())) == 0 && ::fsync(fd_) == 0;
+    return writeAllAt(fd_, previous_, 0) && settleInPlace(fd_, previous_.size());
 }
 
 bool DiskFileSystem::write(std::string_view text) {
@@ -307,7 +392,7 @@ bool DiskFileSystem::write(std::string_view text) {
 bool DiskFileSystem::closeInPlace() {
     bool done = true;
     if (!writeFailed_) {
-        done = ::ftruncate(fd_, static_cast<off_t>(written_)) == 0 && ::fsync(fd_) == 0;
+        done = settleInPlace(fd_, written_);
         if (!done) restoreInPlace();
     }
     ::close(fd_);
@@ -320,9 +405,17 @@ bool DiskFileSystem::open(const std::string& name) {
     close();
     // Non-blocking, so a pipe of that name cannot stop the game; only plain files are read.
     constexpr int kReading = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    int fd = ::open(resolve(name).c_str(), kReading);
+    const std::string path = resolve(name);
+    int fd = ::open(path.c_str(), kReading);
     // A saved game named in code page 437 bytes, as older builds of the game named them.
     if (fd < 0 && errno == ENOENT) fd = ::open(resolveUnconverted(name).c_str(), kReading);
+    // One copied from DOS, named in capitals: a name that differs only in letter case.
+    if (fd < 0 && errno == ENOENT) {
+        const std::string directory = directoryOf(path);
+        if (const std::optional<std::string> found =
+                nameIgnoringCase(namesIn(directory), baseOf(path)))
+            fd = ::open((directory + "/" + *found).c_str(), kReading);
+    }
     if (fd < 0) return false;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -359,7 +452,7 @@ bool DiskFileSystem::close() {
     if (done && ::rename(temporary_.c_str(), target_.c_str()) != 0) {
         // A directory with the sticky bit lets the player add files but not replace another
         // user's: a saved game there that the player may write is written in place instead.
-        done = (errno == EPERM || errno == EACCES) && replaceInPlace();
+        done = (errno == EPERM || errno == EACCES) && checked_ && replaceInPlace();
     } else if (done) {
         temporary_.clear();
         syncDirectory(directoryOf(target_));
@@ -376,7 +469,8 @@ bool DiskFileSystem::replaceInPlace() {
     const std::optional<std::string> content = readAll(in);
     ::close(in);
     const std::string target = target_;
-    if (!content || !beginInPlace(target)) return false;
+    const struct stat checked = *checked_;
+    if (!content || !beginInPlace(target, checked)) return false;
     const bool written = write(*content);
     return closeInPlace() && written;
 }
