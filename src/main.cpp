@@ -12,6 +12,7 @@
 #include "platform/audio_output.h"
 #include "platform/command_line.h"
 #include "platform/disk_file_system.h"
+#include "platform/saves_folder.h"
 #include "platform/terminal_device.h"
 #include "platform/window_device.h"
 
@@ -22,6 +23,17 @@ constexpr int kUsageError = 2;
 bool noColorRequested() {
     const char* value = std::getenv("NO_COLOR");
     return value != nullptr && *value != '\0';
+}
+
+// The folder of the saved games: the current directory, or with --user-saves the player's own
+// folder, made here when missing. Should it be impossible to make, each save shows the
+// game's notice, as in any directory the player may not write.
+std::string savesFolder(const CommandLine& line) {
+    if (!line.userSaves) return {};
+    const std::optional<std::string> folder = homeSavesFolder();
+    if (!folder) return {};
+    makeSavesFolder(*folder);
+    return *folder;
 }
 
 } // namespace
@@ -63,7 +75,7 @@ int main(int argc, char** argv) {
         // The sound opens before the screen, so nothing it might say lands on the terminal.
         // It outlives the game, and closing it completes the recording on every way out.
         const OpenedAudio audio = openAudio(AudioOptions{line.mute, line.recordSound});
-        DiskFileSystem files;
+        DiskFileSystem files(savesFolder(line));
         if (line.window) {
             WindowDevice window(WindowOptions{monochrome, line.fourByThree});
             ClockDice dice(window);

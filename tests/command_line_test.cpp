@@ -92,7 +92,8 @@ TEST(CommandLine, FlagsAbbreviationsAndFaults) {
 
 TEST(CommandLine, HelpAndVersionTexts) {
     const std::string usage = usageText();
-    for (const char* flag : {"--mono", "--mute", "--record-sound FILE.wav", "--help", "--version"})
+    for (const char* flag :
+         {"--mono", "--mute", "--record-sound FILE.wav", "--user-saves", "--help", "--version"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     const std::string version = versionText();
     EXPECT_EQ(version.rfind("vortan " VORTAN_VERSION "\nCopyright (C) 2026 ", 0), 0u) << version;

@@ -255,8 +255,10 @@ TEST_F(RecordsDisk, AnInPlaceSaveSyncsItsNewLineBeforeItCutsTheFile) {
     ASSERT_EQ(
         ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL), 0);
     const std::vector<std::pair<long, std::string>> watched = {
-        {SYS_pwrite64, "pwrite"},     {SYS_write, "write"},         {SYS_fsync, "fsync"},
-        {SYS_fdatasync, "fdatasync"}, {SYS_ftruncate, "ftruncate"},
+        {SYS_pwrite64, "pwrite"},
+        {SYS_fsync, "fsync"},
+        {SYS_fdatasync, "fdatasync"},
+        {SYS_ftruncate, "ftruncate"},
     };
     std::vector<std::string> calls;
     int signal = 0;

@@ -7,7 +7,7 @@
 namespace {
 
 // Values for the options without a short form, above every character.
-enum : int { kMono = 256, kMute, kRecordSound, kVersion, kWindow, kAspect };
+enum : int { kMono = 256, kMute, kRecordSound, kVersion, kWindow, kAspect, kUserSaves };
 
 const option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -17,6 +17,7 @@ const option kOptions[] = {
     {"version", no_argument, nullptr, kVersion},
     {"window", no_argument, nullptr, kWindow},
     {"aspect", required_argument, nullptr, kAspect},
+    {"user-saves", no_argument, nullptr, kUserSaves},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -79,6 +80,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         case kWindow:
             line.window = true;
             break;
+        case kUserSaves:
+            line.userSaves = true;
+            break;
         case kAspect:
             if (std::string_view(optarg) == "4:3" || std::string_view(optarg) == "16:10")
                 line.fourByThree = std::string_view(optarg) == "4:3";
@@ -124,6 +128,10 @@ std::string usageText() {
            "  --aspect=4:3\n"
            "              with --window: stretch the picture to the PC monitor's 4:3 shape\n"
            "              (--aspect=16:10, square pixels, is the default)\n"
+           "  --user-saves\n"
+           "              keep the saved games in $XDG_DATA_HOME/vortan (~/.local/share/vortan),\n"
+           "              made when missing, instead of the current directory; the desktop's\n"
+           "              menu entry starts the game so\n"
            "  -h, --help  show this help and exit\n"
            "  --version   show the version, copyright and licence and exit\n"
            "\n"

@@ -10,9 +10,10 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     bool monochrome = false;
-    bool mute = false;                      // --mute
-    bool window = false;                    // --window: the pixel edition
-    bool fourByThree = false;               // --aspect=4:3, with --window
+    bool mute = false;        // --mute
+    bool window = false;      // --window: the pixel edition
+    bool fourByThree = false; // --aspect=4:3, with --window
+    bool userSaves = false;   // --user-saves: the saved games in the player's own folder
     std::optional<std::string> recordSound; // --record-sound FILE.wav
     std::optional<std::string> error;       // the first fault: an unknown flag, a stray word
 };

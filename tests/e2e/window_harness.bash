@@ -53,12 +53,13 @@ find_window() {
         [ -n "$window" ]
 }
 
-# Starts the game in the work directory, silent, and waits for its window to take the focus.
+# Starts the game in the work directory (or in $game_directory), silent, and waits for its
+# window to take the focus.
 start_window() {
     local binary
     binary=$(realpath "$1")
     shift
-    (cd "$work" && SDL_AUDIODRIVER=dummy exec "$binary" "$@" 2>"$work/stderr") &
+    (cd "${game_directory:-$work}" && SDL_AUDIODRIVER=dummy exec "$binary" "$@" 2>"$work/stderr") &
     game_pid=$!
     wait_until find_window || fail "no window appeared"
     take_focus
