@@ -15,6 +15,13 @@ inline constexpr std::size_t kSavedTextLimit = kLongestCareerText;
 // A load reads no more of a file than this: a line the save writes is far shorter, and a
 // file of any other size must not hold the game up.
 inline constexpr std::size_t kSavedGameReadLimit = 65536;
+// The longest number a save writes: a sign, seven digits with their point, and an exponent
+// of two digits with its letter and sign ("-1.234567E+38").
+inline constexpr std::size_t kLongestSavedNumber = 13;
+// The longest line a save writes: eleven numbers, two texts in their quotes, twelve commas
+// and CR LF.
+inline constexpr std::size_t kLongestSavedGameLine =
+    11 * kLongestSavedNumber + 2 * (kSavedTextLimit + 2) + 12 + 2;
 
 // The line a save writes, CR LF included. A double quote inside a text is written as an
 // apostrophe and a text is cut to kSavedTextLimit characters, so the line reads back as

@@ -136,6 +136,11 @@ try {
   // The saved game goes to the disk as its file; another one comes from the disk.
   const session = await browser.target().createCDPSession();
   await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: disk});
+  // The list follows the save as soon as IndexedDB has it.
+  await page.waitForFunction(
+      () => Array.from(document.querySelectorAll('#saves option')).some(
+          (option) => option.value === 'ludus.vrt'),
+      {polling: 50, timeout: 10000});
   await page.select('#saves', 'ludus.vrt');
   await page.click('#download');
   const line = await downloaded(path.join(disk, 'ludus.vrt'));

@@ -1,10 +1,9 @@
-// The page around the game: the canvas, the keyboard, Web Audio, the folder of saved games
-// in IndexedDB, and the buttons that move a saved game between the browser and the disk.
+// The page around the game: the canvas, the keyboard, Web Audio, and the list of saved games
+// with the buttons that move one between the browser and the disk or delete it.
 // This runs before the game's module starts; the game calls the Module.vortan* functions.
 
 (function () {
   'use strict';
-  var SAVES = '/ludi';
   var FRAME_WIDTH = 640;
   var FRAME_HEIGHT = 400;
   // Web Audio's buffer: about 11 ms at 48 kHz, shorter than the siren's shortest tone.
@@ -17,7 +16,6 @@
   var ended = false;
   var running = false;  // the module is ready to be called
   var generator = false; // the game's tone generator exists
-  var storing = Promise.resolve();
 
   function element(id) {
     return document.getElementById(id);
@@ -135,71 +133,104 @@
   }
 
   // --- saved games ---
-  function savedGames() {
-    try {
-      return FS.readdir(SAVES).filter(function (name) {
-        return /\.vrt$/.test(name) && FS.isFile(FS.stat(SAVES + '/' + name).mode);
-      }).sort();
-    } catch (e) {
-      return [];
-    }
+  var saves = Module.vortanSavedGames;
+  // Beside the upload: why a file was not taken.
+  var NOT_A_SAVE = 'non est ludus servatus';
+  var NOT_STORED = 'errare humanum est !';
+
+  function tell(text) {
+    element('saves-note').textContent = text;
   }
 
-  function refreshSaves() {
-    var list = element('saves');
-    if (!list) return;
-    var chosen = list.value;
-    list.innerHTML = '';
-    savedGames().forEach(function (name) {
-      var option = document.createElement('option');
-      option.value = option.textContent = name;
-      list.appendChild(option);
+  // The list shows what IndexedDB holds now, other tabs' saves included; the name chosen
+  // stays chosen while it is there.
+  function refreshSaves(choose) {
+    return saves.names().then(function (names) {
+      var list = element('saves');
+      var chosen = choose || list.value;
+      list.innerHTML = '';
+      (names || []).filter(function (name) { return /\.vrt$/i.test(name); })
+          .forEach(function (name) {
+            var option = document.createElement('option');
+            option.value = option.textContent = name;
+            list.appendChild(option);
+          });
+      if (chosen && (names || []).indexOf(chosen) >= 0) list.value = chosen;
+      element('download').disabled = element('delete').disabled = list.options.length === 0;
     });
-    if (chosen) list.value = chosen;
-    element('download').disabled = list.options.length === 0;
   }
-
-  // Writes the folder through to IndexedDB, one write after the other; resolves to 1 when
-  // it is stored.
-  Module.vortanStore = function () {
-    storing = storing.then(function () {
-      return new Promise(function (resolve) {
-        FS.syncfs(false, function (error) {
-          refreshSaves();
-          resolve(error ? 0 : 1);
-        });
-      });
-    });
-    return storing;
-  };
+  saves.onchange = function () { refreshSaves(); };
 
   function download() {
     var name = element('saves').value;
     if (!name) return;
-    var bytes = FS.readFile(SAVES + '/' + name);
-    var link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
-    link.download = name;
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+    saves.read(name).then(function (bytes) {
+      if (!bytes) {
+        tell(NOT_STORED);
+        refreshSaves();
+        return;
+      }
+      var link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+    });
     canvas.focus();
   }
 
-  // A saved game from the disk joins the folder under its own name, ending in .vrt.
+  function remove() {
+    var name = element('saves').value;
+    if (!name || !confirm('ludum ' + name + ' reapse delere ?')) return;
+    saves.remove(name).then(function (removed) { tell(removed ? '' : NOT_STORED); });
+    canvas.focus();
+  }
+
+  // The game's own rules decide what is a saved game and the name it goes under: a name the
+  // player could type, a file no longer than a save writes, one line the load reads.
+  function uploadName(fileName) {
+    var length = lengthBytesUTF8(fileName) + 1;
+    var text = _malloc(length);
+    stringToUTF8(fileName, text, length);
+    var name = UTF8ToString(Module._vortanUploadName(text));
+    _free(text);
+    return name;
+  }
+
+  function isSavedGame(bytes) {
+    var at = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, at);
+    var whole = Module._vortanIsSavedGame(at, bytes.length) !== 0;
+    _free(at);
+    return whole;
+  }
+
   function upload(event) {
-    var files = Array.prototype.slice.call(event.target.files || []);
-    var reads = files.map(function (file) {
-      return file.arrayBuffer().then(function (content) {
-        var name = file.name.replace(/^.*[\\/]/, '').replace(/\.vrt$/i, '') + '.vrt';
-        FS.writeFile(SAVES + '/' + name, new Uint8Array(content));
+    var input = event.target;
+    var file = input.files && input.files[0];
+    input.value = '';
+    canvas.focus();
+    if (!file || !running) return;
+    tell('');
+    var name = uploadName(file.name);
+    // A file too large for a saved game is not even read.
+    if (!name || file.size > Module._vortanLongestSavedGame()) {
+      tell(NOT_A_SAVE);
+      return;
+    }
+    file.arrayBuffer().then(function (content) {
+      var bytes = new Uint8Array(content);
+      if (!isSavedGame(bytes)) {
+        tell(NOT_A_SAVE);
+        return;
+      }
+      return saves.write(name, bytes).then(function (stored) {
+        if (!stored) tell(NOT_STORED);
+        return refreshSaves(stored ? name : undefined);
       });
-    });
-    Promise.all(reads).then(Module.vortanStore).then(function () {
-      event.target.value = '';
-      canvas.focus();
-    });
+    }, function () { tell(NOT_A_SAVE); });
   }
 
   Module.vortanGameEnded = function () {
@@ -209,18 +240,6 @@
     fitCanvas(); // the button takes room of its own
     again.focus();
   };
-
-  Module.preRun = Module.preRun || [];
-  Module.preRun.push(function () {
-    FS.mkdir(SAVES);
-    FS.mount(IDBFS, {}, SAVES);
-    addRunDependency('vortan-saves');
-    FS.syncfs(true, function (error) {
-      if (error) console.warn('saved games not read from IndexedDB:', error);
-      refreshSaves();
-      removeRunDependency('vortan-saves');
-    });
-  });
 
   Module.onRuntimeInitialized = function () {
     running = true;
@@ -247,7 +266,14 @@
       canvas.focus();
     });
     element('download').addEventListener('click', download);
+    element('delete').addEventListener('click', remove);
     element('upload').addEventListener('change', upload);
+    // Another tab may have saved, uploaded or deleted meanwhile.
+    window.addEventListener('focus', function () { refreshSaves(); });
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'visible') refreshSaves();
+    });
+    refreshSaves();
     element('again').addEventListener('click', function () { location.reload(); });
     canvas.focus();
   }

@@ -1,57 +1,81 @@
 #include "platform/web/web_file_system.h"
 
-#include <emscripten.h>
-#include <sys/stat.h>
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "platform/file_names.h"
+#include "records/saved_game.h"
 
 namespace {
 
-// Writes the folder through to IndexedDB; false when the browser refused.
-EM_ASYNC_JS(int, storeSavedGames, (), { return await Module.vortanStore(); });
-
-// The room the browser leaves the page's storage, in bytes; negative where it does not say
-// (a page not served from a secure origin).
-EM_ASYNC_JS(double, storageLeft, (), {
-    try {
-        const estimate = await navigator.storage.estimate();
-        return estimate.quota - estimate.usage;
-    } catch (error) {
-        return -1;
-    }
-});
-
-// The usual mask of a shell: the browser's C library starts with one that lets a new file
-// be neither read nor written.
-constexpr mode_t kFileCreationMask = 022;
+// The browser's folder has no folders in it: a name with a '/' names no saved game there.
+bool isPlainName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos;
+}
 
 } // namespace
 
-WebFileSystem::WebFileSystem() : disk_(kWebSavesFolder) {
-    ::umask(kFileCreationMask);
-}
+WebFileSystem::WebFileSystem(WebSavedGames games) : games_(std::move(games)) {}
 
 bool WebFileSystem::create(const std::string& name) {
     close();
-    writing_ = disk_.create(name);
-    return writing_;
+    if (!isPlainName(name)) return false;
+    name_ = localFileName(name);
+    content_.clear();
+    mode_ = Mode::writing;
+    return true;
+}
+
+bool WebFileSystem::write(std::string_view text) {
+    if (mode_ != Mode::writing) return false;
+    content_.append(text);
+    return true;
 }
 
 bool WebFileSystem::open(const std::string& name) {
     close();
-    return disk_.open(name);
+    if (!isPlainName(name)) return false;
+    // A load reads no more than kSavedGameReadLimit, so no more comes over from the page.
+    const std::string wanted = localFileName(name);
+    std::optional<std::string> content = games_.read(wanted, kSavedGameReadLimit);
+    // One copied from DOS, named in capitals: a name that differs only in letter case.
+    if (!content) {
+        const std::optional<std::vector<std::string>> names = games_.names();
+        const std::optional<std::string> found =
+            names ? nameIgnoringCase(*names, wanted) : std::nullopt;
+        if (found) content = games_.read(*found, kSavedGameReadLimit);
+    }
+    if (!content) return false;
+    content_ = std::move(*content);
+    readAt_ = 0;
+    mode_ = Mode::reading;
+    return true;
+}
+
+std::optional<std::size_t> WebFileSystem::read(char* buffer, std::size_t size) {
+    if (mode_ != Mode::reading) return std::nullopt;
+    const std::size_t count = std::min(size, content_.size() - readAt_);
+    std::memcpy(buffer, content_.data() + readAt_, count);
+    readAt_ += count;
+    return count;
 }
 
 bool WebFileSystem::close() {
-    const bool wasWriting = writing_;
-    writing_ = false;
-    const bool closed = disk_.close();
-    if (!wasWriting || !closed) return closed;
-    return storeSavedGames() != 0;
+    const Mode was = std::exchange(mode_, Mode::closed);
+    const std::string content = std::exchange(content_, {});
+    return was != Mode::writing || games_.write(name_, content);
 }
 
 std::optional<FileListing> WebFileSystem::list(std::string_view pattern) {
-    std::optional<FileListing> listing = disk_.list(pattern);
-    // The C library knows no free space of its own here; the browser's storage has one.
-    if (const double left = listing ? storageLeft() : -1; left >= 0)
-        listing->freeBytes = static_cast<std::uint64_t>(left);
+    const std::optional<std::vector<std::string>> names = games_.names();
+    if (!names) return std::nullopt;
+    FileListing listing;
+    listing.directory = kWebSavesFolder;
+    for (const std::string& name : *names) {
+        std::string shown = cp437FileName(name);
+        if (matchesPattern(shown, pattern)) listing.entries.push_back({std::move(shown), false});
+    }
+    listing.freeBytes = games_.freeBytes().value_or(0);
     return listing;
 }

@@ -10,6 +10,7 @@
 #include "platform/web/web_audio_page.h"
 #include "platform/web/web_file_system.h"
 #include "platform/web/web_page.h"
+#include "platform/web/web_saved_games_page.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ int main() {
     // queued plays to its end.
     static WebDevice device(browserPage());
     attachToPage(&device);
-    static WebFileSystem files;
+    static WebFileSystem files(browserSavedGames());
     static ClockDice dice(device);
     static WebToneOutput tones(device, pageSampleRate(), pageAudioControl());
     attachToPage(&tones);
