@@ -7,9 +7,8 @@
 //   node career.mjs PAGE_DIR GOLDEN_FRAME_PNG
 
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import {fail, GamePage, launchBrowser, serve} from './page_harness.mjs';
+import {fail, GamePage, runPageTest} from './page_harness.mjs';
 
 const [pageDir, goldenFrame] = process.argv.slice(2);
 if (!pageDir || !goldenFrame) fail('usage: node career.mjs PAGE_DIR GOLDEN_FRAME_PNG');
@@ -73,12 +72,8 @@ async function downloaded(file) {
   fail(`nothing was downloaded to ${file}`);
 }
 
-const {server, url} = await serve({'/golden/': path.dirname(path.resolve(goldenFrame)),
-                                   '/': path.resolve(pageDir)});
-const {browser, profile} = await launchBrowser();
-const disk = fs.mkdtempSync(path.join(os.tmpdir(), 'vortan-disk-'));
-let status = 0;
-try {
+await runPageTest('web career', {'/golden/': path.dirname(path.resolve(goldenFrame)),
+                                 '/': path.resolve(pageDir)}, async ({browser, url, disk}) => {
   const page = await browser.newPage();
   // A window in which the canvas fits once: one canvas pixel is one screenshot pixel.
   await page.setViewport({width: 800, height: 560, deviceScaleFactor: 1});
@@ -216,14 +211,4 @@ try {
   await page.waitForSelector('#again:not([hidden])', {timeout: 10000});
 
   if (game.errors.length) fail(`errors on the page: ${game.errors.join('; ')}`);
-  console.log('web career: ok');
-} catch (error) {
-  console.error(error.message);
-  status = 1;
-} finally {
-  await browser.close();
-  server.close();
-  fs.rmSync(profile, {recursive: true, force: true});
-  fs.rmSync(disk, {recursive: true, force: true});
-}
-process.exit(status);
+});

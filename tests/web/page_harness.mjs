@@ -55,6 +55,29 @@ export async function launchBrowser({args = ['--mute-audio']} = {}) {
   return {browser, profile};
 }
 
+// Runs a browser test on a server of the folders, with a fresh browser and a scratch folder
+// for the files that go to and come from the page; everything goes afterwards, and the
+// process ends with the test's status.
+export async function runPageTest(name, folders, body) {
+  const {server, url} = await serve(folders);
+  const {browser, profile} = await launchBrowser();
+  const disk = fs.mkdtempSync(path.join(os.tmpdir(), 'vortan-disk-'));
+  let status = 0;
+  try {
+    await body({browser, url, disk});
+    console.log(`${name}: ok`);
+  } catch (error) {
+    console.error(error.message);
+    status = 1;
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+    fs.rmSync(disk, {recursive: true, force: true});
+  }
+  process.exit(status);
+}
+
 export function fail(message) {
   throw new Error(message);
 }

@@ -6,9 +6,8 @@
 //   node saves.mjs PAGE_DIR
 
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import {fail, GamePage, launchBrowser, serve} from './page_harness.mjs';
+import {fail, GamePage, runPageTest, serve} from './page_harness.mjs';
 
 const [pageDir] = process.argv.slice(2);
 if (!pageDir) fail('usage: node saves.mjs PAGE_DIR');
@@ -101,12 +100,7 @@ async function waitForOption(game, name, present = true) {
   }
 }
 
-const {server, url} = await serve({'/': path.resolve(pageDir)});
-const origin = new URL(url).origin;
-const {browser, profile} = await launchBrowser();
-const disk = fs.mkdtempSync(path.join(os.tmpdir(), 'vortan-uploads-'));
-let status = 0;
-try {
+await runPageTest('web saves', {'/': path.resolve(pageDir)}, async ({browser, url, disk}) => {
   // Two tabs open before either saves: each save leaves the other tab's game alone.
   const first = await openTab(browser, url);
   const second = await openTab(browser, url);
@@ -234,14 +228,4 @@ try {
 
   for (const tab of [first, second, third])
     if (tab.errors.length) fail(`errors on the page: ${tab.errors.join('; ')}`);
-  console.log('web saves: ok');
-} catch (error) {
-  console.error(error.message);
-  status = 1;
-} finally {
-  await browser.close();
-  server.close();
-  fs.rmSync(profile, {recursive: true, force: true});
-  fs.rmSync(disk, {recursive: true, force: true});
-}
-process.exit(status);
+});
