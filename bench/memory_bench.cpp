@@ -12,7 +12,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "platform/silent_audio.h"
+#include "editions/native/silent_tone_output.h"
 #include "random_keys.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "career/game.h"
 #include "career/main_menu.h"
 #include "console/clock_dice.h"
-#include "platform/headless_device.h"
-#include "platform/headless_file_system.h"
-#include "platform/headless_tone_output.h"
+#include "testing/headless_device.h"
+#include "testing/headless_file_system.h"
+#include "testing/headless_tone_output.h"
 
 int main() {
     constexpr int kRounds = 10'000;

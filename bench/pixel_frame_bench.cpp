@@ -8,10 +8,10 @@
 #include "career/main_menu.h"
 #include "console/clock_dice.h"
 #include "console/graphics.h"
-#include "platform/headless_device.h"
-#include "platform/headless_file_system.h"
-#include "platform/headless_tone_output.h"
-#include "platform/pixel_renderer.h"
+#include "picture/pixel_renderer.h"
+#include "testing/headless_device.h"
+#include "testing/headless_file_system.h"
+#include "testing/headless_tone_output.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include "career/game.h"
 #include "console/clock_dice.h"
 #include "game_loop.h"
-#include "platform/headless_device.h"
-#include "platform/headless_file_system.h"
-#include "platform/headless_tone_output.h"
+#include "testing/headless_device.h"
+#include "testing/headless_file_system.h"
+#include "testing/headless_tone_output.h"
 
 namespace random_keys {
 

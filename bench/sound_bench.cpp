@@ -13,9 +13,9 @@
 #include "career/tunes.h"
 #include "console/console.h"
 #include "console/sound.h"
-#include "platform/audio_clock_device.h"
-#include "platform/sdl_audio.h"
-#include "platform/silent_audio.h"
+#include "editions/native/sdl_tone_output.h"
+#include "editions/native/silent_tone_output.h"
+#include "testing/real_clock_device.h"
 
 namespace {
 

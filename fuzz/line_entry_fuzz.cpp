@@ -16,8 +16,8 @@
 #include "console/printing.h"
 #include "console/sound.h"
 #include "console/text_rules.h"
-#include "platform/headless_device.h"
-#include "platform/headless_tone_output.h"
+#include "testing/headless_device.h"
+#include "testing/headless_tone_output.h"
 
 namespace {
 

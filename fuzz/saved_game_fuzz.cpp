@@ -10,11 +10,11 @@
 #include "career/career_state.h"
 #include "career/game.h"
 #include "console/clock_dice.h"
-#include "platform/headless_device.h"
-#include "platform/headless_file_system.h"
-#include "platform/headless_tone_output.h"
 #include "records/load_dialog.h"
 #include "records/saved_game.h"
+#include "testing/headless_device.h"
+#include "testing/headless_file_system.h"
+#include "testing/headless_tone_output.h"
 
 namespace {
 

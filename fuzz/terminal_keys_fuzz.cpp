@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal_input.h"
+#include "editions/terminal/terminal_input.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "../bench/random_keys.h"
 #include "game_fixture.h"
 #include "game_loop.h"
-#include "platform/headless_file_system.h"
+#include "testing/headless_file_system.h"
 
 namespace {
 

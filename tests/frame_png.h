@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/pixel_renderer.h"
+#include "picture/pixel_renderer.h"
 
 bool writeFramePng(const std::string& path, const RgbaFrame& frame);
 // Nothing for a missing file or one that is not a 640 x 400 picture.

@@ -11,10 +11,10 @@
 #include "career/game.h"
 #include "career/next_screen.h"
 #include "golden_screen.h"
-#include "platform/headless_device.h"
-#include "platform/headless_file_system.h"
-#include "platform/headless_tone_output.h"
-#include "platform/scripted_dice.h"
+#include "testing/headless_device.h"
+#include "testing/headless_file_system.h"
+#include "testing/headless_tone_output.h"
+#include "testing/scripted_dice.h"
 
 // Shows a screen value in a failed comparison as its two numbers.
 inline void PrintTo(const Next& next, std::ostream* out) {

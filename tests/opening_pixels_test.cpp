@@ -5,6 +5,7 @@
 
 #include "console/graphics.h"
 #include "console/pixel_surface.h"
+#include "editions/terminal/terminal_pixels.h"
 #include "game_fixture.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "frame_png.h"
 #include "game_fixture.h"
 #include "opening/intro.h"
-#include "platform/pixel_renderer.h"
+#include "picture/pixel_renderer.h"
 #include "records/status_screen.h"
 
 namespace {

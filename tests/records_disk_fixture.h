@@ -15,8 +15,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "devices/disk_file_system.h"
 #include "game_fixture.h"
-#include "platform/disk_file_system.h"
 
 namespace fs = std::filesystem;
 

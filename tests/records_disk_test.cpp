@@ -17,7 +17,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/disk_file_system.h"
+#include "devices/disk_file_system.h"
 #include "records/load_dialog.h"
 #include "records/save_dialog.h"
 #include "records/saved_game.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "platform/saves_folder.h"
+#include "devices/saves_folder.h"
 #include "records_disk_fixture.h"
 
 namespace {

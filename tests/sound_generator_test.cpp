@@ -16,10 +16,10 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 #include "console/console.h"
 #include "console/sound.h"
-#include "platform/audio_clock_device.h"
-#include "platform/audio_synth.h"
-#include "platform/silent_audio.h"
-#include "platform/wav_recorder.h"
+#include "devices/square_wave.h"
+#include "editions/native/silent_tone_output.h"
+#include "editions/native/wav_recorder.h"
+#include "testing/real_clock_device.h"
 
 namespace {
 

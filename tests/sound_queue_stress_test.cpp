@@ -7,9 +7,9 @@
 
 #include "console/console.h"
 #include "console/sound.h"
-#include "platform/audio_clock_device.h"
-#include "platform/silent_audio.h"
-#include "platform/wav_recorder.h"
+#include "editions/native/silent_tone_output.h"
+#include "editions/native/wav_recorder.h"
+#include "testing/real_clock_device.h"
 
 TEST(ToneQueueStress, EveryEntryArrivesOnceAndInOrder) {
     constexpr int kEntries = 100'000;

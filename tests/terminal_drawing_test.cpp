@@ -2,7 +2,8 @@
 
 #include "console/pixel_surface.h"
 #include "console/visible_rows.h"
-#include "platform/colour_policy.h"
+#include "editions/terminal/terminal_colours.h"
+#include "editions/terminal/terminal_pixels.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "console/keys.h"
-#include "platform/locale_charset.h"
-#include "platform/terminal_input.h"
+#include "editions/terminal/locale_charset.h"
+#include "editions/terminal/terminal_input.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "console/screen.h"
-#include "platform/terminal_device.h"
+#include "editions/terminal/terminal_device.h"
 
 namespace {
 

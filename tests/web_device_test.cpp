@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "console/screen.h"
-#include "platform/web/web_device.h"
+#include "editions/web/web_device.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/keys.h"
-#include "platform/web/web_keys.h"
+#include "editions/web/web_keys.h"
 
 namespace {
 

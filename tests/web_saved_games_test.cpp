@@ -9,8 +9,8 @@
 #include <map>
 
 #include "career/career_state.h"
-#include "platform/web/saved_game_upload.h"
-#include "platform/web/web_file_system.h"
+#include "editions/web/saved_game_upload.h"
+#include "editions/web/web_file_system.h"
 #include "records/saved_game.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless_device.h"
-#include "platform/web/web_tone_output.h"
+#include "editions/web/web_tone_output.h"
+#include "testing/headless_device.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <SDL.h>
 
-#include "platform/window_device.h"
+#include "editions/window/window_device.h"
 
 namespace {
 

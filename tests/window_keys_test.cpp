@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/keys.h"
-#include "platform/window_keys.h"
+#include "editions/window/window_keys.h"
 
 namespace {
 

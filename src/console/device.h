@@ -1,7 +1,8 @@
 #pragma once
-// The one seam between the game and the machine: the terminal with its keyboard and the
-// clock. A real side (src/platform/terminal_device) and a headless side for tests
-// (src/platform/headless_device) implement it.
+// The first of the game's four seams (the device, the tone generator, the files, the dice):
+// the screen, the keyboard and the clock. Each edition implements it once, the terminal
+// (editions/terminal), the window (editions/window) and the web page (editions/web); the
+// tests hand the game the headless twin (testing/headless_device).
 
 #include <cstdint>
 #include <string>

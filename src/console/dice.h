@@ -1,6 +1,6 @@
 #pragma once
-// Chance: every die the game throws. A real side (console/clock_dice, mixed from the clock)
-// and a scripted side for tests (platform/scripted_dice) implement it.
+// The seam of chance: every die the game throws. Every edition throws the clock's dice
+// (console/clock_dice); the tests script them (testing/scripted_dice).
 
 struct Dice {
     virtual ~Dice() = default;

@@ -1,7 +1,8 @@
 #pragma once
-// The files of the saved games: at most one file open at a time, and every operation
-// reports whether it worked. A real side (platform/disk_file_system) and a headless side for
-// tests (platform/headless_file_system) implement it.
+// The seam of the saved games' files: at most one file open at a time, and every operation
+// reports whether it worked. The terminal and the window keep them on the disk
+// (devices/disk_file_system), the web page in the browser (editions/web/web_file_system),
+// the tests in memory (testing/headless_file_system).
 
 #include <cstddef>
 #include <cstdint>

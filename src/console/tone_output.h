@@ -1,6 +1,7 @@
 #pragma once
-// The seam between the sound and the tone generator that drains the queue: the sound card,
-// a silent generator on the real clock, or the headless one of the tests on a virtual clock.
+// The seam between the sound and the tone generator that drains the queue: the sound card
+// or a silent generator on the real clock (editions/native), Web Audio (editions/web), or the
+// headless one of the tests on a virtual clock (testing/headless_tone_output).
 
 #include <cstdint>
 

@@ -1,0 +1,11 @@
+#pragma once
+// The screen model as text: one row (80 characters, UTF-8 glyphs) and the whole screen as 25
+// such lines, each ended by a line feed. The golden-screen fixtures have this form, and the
+// web page's test build shows its screen so.
+
+#include <string>
+
+#include "console/screen.h"
+
+std::string rowText(const Screen& screen, int row);
+std::string screenText(const Screen& screen);

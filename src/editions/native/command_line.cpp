@@ -1,0 +1,149 @@
+#include "editions/native/command_line.h"
+
+#include <getopt.h>
+
+#include <string_view>
+
+namespace {
+
+// Values for the options without a short form, above every character.
+enum : int { kMono = 256, kMute, kRecordSound, kVersion, kWindow, kAspect, kUserSaves };
+
+const option kOptions[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"mono", no_argument, nullptr, kMono},
+    {"mute", no_argument, nullptr, kMute},
+    {"record-sound", required_argument, nullptr, kRecordSound},
+    {"version", no_argument, nullptr, kVersion},
+    {"window", no_argument, nullptr, kWindow},
+    {"aspect", required_argument, nullptr, kAspect},
+    {"user-saves", no_argument, nullptr, kUserSaves},
+    {nullptr, 0, nullptr, 0},
+};
+
+const option* optionWithValue(int value) {
+    for (const option* o = kOptions; o->name != nullptr; ++o)
+        if (o->val == value) return o;
+    return nullptr;
+}
+
+// getopt_long only says that a long option was refused; this names the reason as it would
+// have printed it.
+std::string refusedLongOption(std::string_view argument) {
+    const std::string_view name = argument.substr(2, argument.find('=') - 2);
+    std::string candidates;
+    int matches = 0;
+    for (const option* o = kOptions; o->name != nullptr; ++o) {
+        if (std::string_view(o->name).starts_with(name)) {
+            candidates += " '--" + std::string(o->name) + "'";
+            ++matches;
+        }
+    }
+    if (matches > 1)
+        return "option '--" + std::string(name) + "' is ambiguous; possibilities:" + candidates;
+    return "unknown option '" + std::string(argument) + "'";
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    // getopt_long reorders its array, so it works on a copy that starts with the program name.
+    std::vector<std::string> words{"vortan"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(words.size());
+
+    CommandLine line;
+    const auto refuse = [&line](std::string message) {
+        if (!line.error) line.error = std::move(message);
+    };
+    optind = 0; // start afresh: the parser may be called more than once
+    opterr = 0; // the messages are ours
+    for (;;) {
+        const int value = getopt_long(argc, argv.data(), ":h", kOptions, nullptr);
+        if (value == -1) break;
+        switch (value) {
+        case 'h':
+            line.help = true;
+            break;
+        case kVersion:
+            line.version = true;
+            break;
+        case kMono:
+            line.monochrome = true;
+            break;
+        case kMute:
+            line.mute = true;
+            break;
+        case kWindow:
+            line.window = true;
+            break;
+        case kUserSaves:
+            line.userSaves = true;
+            break;
+        case kAspect:
+            if (std::string_view(optarg) == "4:3" || std::string_view(optarg) == "16:10")
+                line.fourByThree = std::string_view(optarg) == "4:3";
+            else
+                refuse("option '--aspect' takes 4:3 or 16:10, not '" + std::string(optarg) + "'");
+            break;
+        case kRecordSound:
+            if (*optarg == '\0')
+                refuse("option '--record-sound' needs a file name");
+            else
+                line.recordSound = optarg;
+            break;
+        case ':':
+            refuse(optopt == kAspect ? "option '--aspect' needs a shape, 4:3 or 16:10"
+                                     : "option '--" + std::string(optionWithValue(optopt)->name) +
+                                           "' needs a file name");
+            break;
+        default: // '?': optopt is 0 for a long option getopt_long could not place
+            if (optopt == 0)
+                refuse(refusedLongOption(argv[optind - 1]));
+            else if (const option* o = optionWithValue(optopt))
+                refuse("option '--" + std::string(o->name) + "' takes no value");
+            else
+                refuse("unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'");
+            break;
+        }
+    }
+    for (int i = optind; i < argc; ++i)
+        refuse("unexpected argument '" + std::string(argv[i]) + "'");
+    return line;
+}
+
+std::string usageText() {
+    return "Usage: vortan [OPTION]...\n"
+           "A career in ancient Rome, played in a terminal of at least 80 x 24 characters.\n"
+           "\n"
+           "  --mono      show the game as on a monochrome display (also when NO_COLOR is set)\n"
+           "  --mute      play without sound: the game keeps the same timing, silently\n"
+           "  --record-sound FILE.wav\n"
+           "              also write everything the game sounds into FILE.wav (mono, 16-bit),\n"
+           "              with or without a sound device and with --mute as well\n"
+           "  --window    play in a window of its own, in the PC's pixels, glyphs and colours\n"
+           "  --aspect=4:3\n"
+           "              with --window: stretch the picture to the PC monitor's 4:3 shape\n"
+           "              (--aspect=16:10, square pixels, is the default)\n"
+           "  --user-saves\n"
+           "              keep the saved games in $XDG_DATA_HOME/vortan (~/.local/share/vortan),\n"
+           "              made when missing, instead of the current directory; the desktop's\n"
+           "              menu entry starts the game so\n"
+           "  -h, --help  show this help and exit\n"
+           "  --version   show the version, copyright and licence and exit\n"
+           "\n"
+           "Options may be abbreviated while they stay unambiguous; -- ends the options.\n"
+           "Tunes and tones play as a square wave on the default sound device (through SDL2).\n"
+           "Without one the game runs just the same, in silence.\n";
+}
+
+std::string versionText() {
+    return "vortan " VORTAN_VERSION "\n"
+           "Copyright (C) 2026 the VORTAN team\n"
+           "License MIT: <https://opensource.org/licenses/MIT>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
+}

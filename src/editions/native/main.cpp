@@ -1,0 +1,101 @@
+// The program's entry: reads the flags, opens the terminal or the window and runs the game's
+// screens.
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "career/game.h"
+#include "console/clock_dice.h"
+#include "devices/disk_file_system.h"
+#include "devices/saves_folder.h"
+#include "editions/native/command_line.h"
+#include "editions/native/sound_opening.h"
+#include "editions/terminal/terminal_device.h"
+#include "editions/window/window_device.h"
+#include "game_loop.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+bool noColorRequested() {
+    const char* value = std::getenv("NO_COLOR");
+    return value != nullptr && *value != '\0';
+}
+
+// The folder of the saved games: the current directory, or with --user-saves the player's own
+// folder, made here when missing. Should it be impossible to make, each save shows the
+// game's notice, as in any directory the player may not write.
+std::string savesFolder(const CommandLine& line) {
+    if (!line.userSaves) return {};
+    const std::optional<std::string> folder = homeSavesFolder();
+    if (!folder) return {};
+    makeSavesFolder(*folder);
+    return *folder;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The environment's character set, in which the terminal shows the glyphs and saved games
+    // are named; nothing else of the locale, whose number format (a decimal comma) must never
+    // reach the game's own number form.
+    std::setlocale(LC_CTYPE, "");
+    const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (line.error) {
+        std::fprintf(stderr, "vortan: %s\nTry 'vortan --help' for more information.\n",
+                     line.error->c_str());
+        return kUsageError;
+    }
+    if (line.help) {
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
+    }
+    if (line.version) {
+        std::fputs(versionText().c_str(), stdout);
+        return 0;
+    }
+    const bool monochrome = line.monochrome || noColorRequested();
+    // The window needs no terminal at all.
+    if (!line.window && !isatty(STDIN_FILENO)) {
+        std::fputs("vortan: standard input is not a terminal; VORTAN is played in a terminal "
+                   "(or with --window).\n",
+                   stderr);
+        return kUsageError;
+    }
+    if (!line.window && !isatty(STDOUT_FILENO)) {
+        std::fputs("vortan: standard output is not a terminal; VORTAN is played in a terminal "
+                   "(or with --window).\n",
+                   stderr);
+        return kUsageError;
+    }
+    try {
+        // The sound opens before the screen, so nothing it might say lands on the terminal.
+        // It outlives the game, and closing it completes the recording on every way out.
+        const OpenedAudio audio = openAudio(AudioOptions{line.mute, line.recordSound});
+        DiskFileSystem files(savesFolder(line));
+        if (line.window) {
+            WindowDevice window(WindowOptions{monochrome, line.fourByThree});
+            ClockDice dice(window);
+            Game game(window, *audio.output, files, dice);
+            return runGame(game, {ScreenId::intro});
+        }
+        TerminalDevice terminal(TerminalOptions{monochrome});
+        ClockDice dice(terminal);
+        Game game(terminal, *audio.output, files, dice);
+        const int status = runGame(game, {ScreenId::intro});
+        terminal.close(game.console.screen);
+        return status;
+    } catch (const TerminalUnusable& unusable) {
+        std::fprintf(stderr, "vortan: %s\n", unusable.what());
+        return kUsageError;
+    } catch (const WindowUnusable& unusable) {
+        std::fprintf(stderr, "vortan: %s\n", unusable.what());
+        return kUsageError;
+    } catch (const AudioUnusable& unusable) {
+        std::fprintf(stderr, "vortan: %s\n", unusable.what());
+        return kUsageError;
+    }
+}

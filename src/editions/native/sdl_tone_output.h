@@ -1,0 +1,51 @@
+#pragma once
+// The tone generator on the sound card, through SDL2's audio (and only its audio): the card's
+// callback synthesises the square wave from the queue, so the card's clock times the tones.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include "console/tone_output.h"
+#include "devices/square_wave.h"
+
+class WavRecorder;
+
+class SdlToneOutput : public ToneOutput {
+  public:
+    // Opens the default sound device (48000 Hz where it can be had), paused; nullptr when
+    // there is none.
+    static std::unique_ptr<SdlToneOutput> open();
+    // Starts the callback; the recorder, when given, receives every generated sample.
+    void start(WavRecorder* recorder);
+    ~SdlToneOutput() override;
+    SdlToneOutput(const SdlToneOutput&) = delete;
+    SdlToneOutput& operator=(const SdlToneOutput&) = delete;
+
+    bool tryQueue(Tone tone) override { return queue_.tryPush(tone); }
+    int unfinished() override { return queue_.unfinished(); }
+    int waiting() override { return queue_.waiting(); }
+    std::int64_t recheckMicros() override;
+    bool queueBell() override { return queueBellTones(*this); }
+
+    int sampleRate() const { return wave_.sampleRate(); }
+    int bufferFrames() const { return bufferFrames_; }
+    // When the callback last began a run of entries, on the steady clock (the moment of its
+    // first sample within the block that the callback filled).
+    std::int64_t lastRunStartMicros() const { return lastRunStart_.load(); }
+
+    // The audio callback's work: fills a block of the device's samples.
+    void fill(std::int16_t* samples, int frames);
+
+  private:
+    SdlToneOutput(std::uint32_t device, int rate, int bufferFrames)
+        : device_(device), bufferFrames_(bufferFrames), wave_(rate) {}
+
+    std::uint32_t device_;
+    int bufferFrames_;
+    WavRecorder* recorder_ = nullptr;
+    ToneQueue queue_;
+    SquareWave wave_;
+    std::atomic<std::int64_t> lastCallback_{0};
+    std::atomic<std::int64_t> lastRunStart_{0};
+};

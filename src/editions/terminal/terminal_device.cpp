@@ -1,0 +1,464 @@
+#include "editions/terminal/terminal_device.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <curses.h>
+
+#include "console/cp437.h"
+#include "console/display_kind.h"
+#include "console/visible_rows.h"
+#include "devices/posix_helpers.h"
+#include "editions/terminal/terminal_pixels.h"
+#include "editions/terminal/terminfo.h"
+
+namespace {
+
+// The PC shows blinking cells on and off about 270 ms each.
+constexpr std::int64_t kBlinkHalfPeriodMicros = 270'000;
+// Row 25 stays empty on every screen, so 24 rows are enough to play.
+constexpr int kRowsNeeded = kScreenRows - 1;
+constexpr const char* kTooSmall = "VORTAN needs a terminal of at least 80 x 24 characters.";
+constexpr const char* kRow25Needed = "VORTAN needs a terminal of 80 x 25 characters here.";
+constexpr char kCtrlZ = 26;
+
+// PC colour numbers 0-7 (black, blue, green, cyan, red, magenta, brown, grey) in the
+// ANSI order (black, red, green, yellow, blue, magenta, cyan, white).
+constexpr short kAnsiOfPc[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// What the signal handlers need to put the terminal back; filled in before they are set.
+termios gSavedTermios{};
+bool gTermiosSaved = false;
+char gResetSequence[256] = {};
+std::size_t gResetLength = 0;
+int gWakePipe[2] = {-1, -1};
+int gSavedStderr = -1; // the real stderr while the game silences it
+
+// What wakes the waits through the pipe.
+constexpr char kWokenByResize = 'w';
+constexpr char kWokenByStop = 'z';
+constexpr char kWokenByContinue = 'c';
+
+// Every signal whose default action ends the program; SIGKILL cannot be caught.
+constexpr int kEndingSignals[] = {
+    SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,
+    SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU,
+    SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS,
+};
+
+void restoreStderr() {
+    restoreStandardError(gSavedStderr);
+    gSavedStderr = -1;
+}
+
+void restoreTerminalFromSignal() {
+    if (gTermiosSaved) tcsetattr(STDIN_FILENO, TCSANOW, &gSavedTermios);
+    if (gResetLength > 0) {
+        ssize_t ignored = write(STDOUT_FILENO, gResetSequence, gResetLength);
+        (void)ignored;
+    }
+}
+
+extern "C" void onEndingSignal(int sig) {
+    restoreTerminalFromSignal();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+void wake(char why) {
+    const int saved = errno;
+    ssize_t ignored = write(gWakePipe[1], &why, 1);
+    (void)ignored;
+    errno = saved;
+}
+
+extern "C" void onWindowChange(int) {
+    wake(kWokenByResize);
+}
+extern "C" void onStop(int) {
+    wake(kWokenByStop);
+}
+extern "C" void onContinue(int) {
+    wake(kWokenByContinue);
+}
+
+// The graphics mode shows every cell in the palette's foreground on black, unblinking.
+Cell inGraphicsMode(Cell cell, int foreground) {
+    cell.foreground = static_cast<std::uint8_t>(foreground);
+    cell.background = 0;
+    cell.blink = false;
+    return cell;
+}
+
+bool holdsNoCharacter(std::uint8_t character) {
+    return character == ' ' || character == 0 || character == 0xFF;
+}
+
+bool samePixelMode(const PixelSurface& a, const PixelSurface& b) {
+    return a.graphicsMode == b.graphicsMode && a.foregroundColour == b.foregroundColour;
+}
+
+} // namespace
+
+TerminalDevice::TerminalDevice(const TerminalOptions& options) {
+    readLocale();
+    checkTerminalType();
+    if (tcgetattr(STDIN_FILENO, &gSavedTermios) == 0) gTermiosSaved = true;
+    openWakePipe();
+    input_.escapeMicros = escapeMicrosFrom(std::getenv("ESCDELAY"));
+    openScreen();
+    defineColours(options.monochrome);
+    installSignalHandlers();
+    silenceStderr();
+    for (Cell& cell : shown_.cells) cell.character = 0; // forces the first full draw
+    handleResize();
+}
+
+void TerminalDevice::readLocale() {
+    // main() has taken the character set from the environment.
+    charset_ = charsetOf(nl_langinfo(CODESET));
+    input_.charset = charset_.keys;
+}
+
+void TerminalDevice::checkTerminalType() {
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || *term == '\0')
+        throw TerminalUnusable(
+            "TERM is not set; VORTAN needs a terminal that can place the cursor.");
+    const TerminfoFacts facts = lookUpTerminal();
+    if (!facts.known)
+        throw TerminalUnusable(std::string("the terminal type '") + term + "' is unknown.");
+    if (!facts.placesCursor)
+        throw TerminalUnusable(std::string("the terminal type '") + term +
+                               "' cannot place the cursor; VORTAN needs one that can.");
+    usesAlternateScreen_ = facts.alternateScreen;
+    gResetLength = std::min(facts.resetSequence.size(), sizeof gResetSequence);
+    std::memcpy(gResetSequence, facts.resetSequence.data(), gResetLength);
+    // The Linux console's fonts have no Braille: the intro's lines are drawn in blocks.
+    braille_ = charset_.utf8 && std::strncmp(term, "linux", 5) != 0;
+}
+
+void TerminalDevice::openWakePipe() {
+    if (pipe(gWakePipe) != 0) throw TerminalUnusable("cannot create a pipe.");
+    for (int end : gWakePipe) fcntl(end, F_SETFL, fcntl(end, F_GETFL) | O_NONBLOCK);
+}
+
+void TerminalDevice::openScreen() {
+    if (newterm(nullptr, stdout, stdin) == nullptr)
+        throw TerminalUnusable(std::string("cannot open the terminal '") + std::getenv("TERM") +
+                               "'.");
+    open_ = true;
+    raw(); // Ctrl+C, Ctrl+Z, Ctrl+\ and Ctrl+S arrive as keys
+    noecho();
+    nonl();
+    typeahead(-1); // ncurses must never read the keys: they are ours
+    curs_set(0);
+    leaveok(stdscr, FALSE);
+    scrollok(stdscr, FALSE);
+}
+
+void TerminalDevice::defineColours(bool monochrome) {
+    monochrome_ = monochrome || !has_colors();
+    if (!has_colors()) return;
+    start_color();
+    colours_ = {COLORS >= 16 && COLOR_PAIRS > 128 ? 16 : 8, COLOR_PAIRS};
+    for (int fg = 0; fg < 16; ++fg)
+        for (int bg = 0; bg < 8; ++bg) {
+            if (!colourPairDefined(fg, bg, colours_)) continue;
+            const short ansiFg = static_cast<short>(kAnsiOfPc[fg & 7] + (fg >= 8 ? 8 : 0));
+            init_pair(colourPairNumber(fg, bg), ansiFg, kAnsiOfPc[bg]);
+        }
+}
+
+void TerminalDevice::installSignalHandlers() {
+    for (int sig : kEndingSignals) std::signal(sig, onEndingSignal);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) std::signal(sig, onEndingSignal);
+    std::signal(SIGWINCH, onWindowChange);
+    std::signal(SIGTSTP, onStop);
+    std::signal(SIGCONT, onContinue);
+    std::set_terminate([] {
+        if (!isendwin()) endwin();
+        restoreStderr();
+        std::fputs("vortan: fatal error\n", stderr);
+        std::abort();
+    });
+}
+
+void TerminalDevice::silenceStderr() {
+    // Libraries (the sound system's above all) may print to stderr at any time; on the
+    // terminal that would scribble over the game's screen, so it is silenced while it runs.
+    if (isatty(STDERR_FILENO)) gSavedStderr = silenceStandardError();
+}
+
+TerminalDevice::~TerminalDevice() {
+    if (open_) endwin();
+    restoreStderr();
+}
+
+void TerminalDevice::close(const Screen& lastScreen) {
+    if (!open_) return;
+    present(lastScreen);
+    endwin();
+    restoreStderr();
+    open_ = false;
+    std::signal(SIGWINCH, SIG_DFL);
+    std::signal(SIGTSTP, SIG_DFL);
+    std::signal(SIGCONT, SIG_DFL);
+    if (!usesAlternateScreen_) return; // the last screen is still in view
+    int lastRow = 0;
+    std::string lines[kScreenRows];
+    for (int row = 1; row <= kScreenRows; ++row) {
+        std::string& line = lines[row - 1];
+        int width = kScreenColumns;
+        while (width > 0 && lastScreen.at(row, width).character == ' ') --width;
+        for (int column = 1; column <= width; ++column)
+            line += charset_.glyphs[lastScreen.at(row, column).character];
+        if (width > 0) lastRow = row;
+    }
+    for (int row = 0; row < lastRow; ++row) std::printf("%s\n", lines[row].c_str());
+    std::fflush(stdout);
+}
+
+bool TerminalDevice::blinkShown() const {
+    return (steadyMicros() / kBlinkHalfPeriodMicros) % 2 == 0;
+}
+
+void TerminalDevice::drawCell(int row, int column, const Cell& textCell) {
+    if (row > LINES) return;
+    const PixelSurface& pixels = shown_.pixels;
+    const Cell cell =
+        pixels.graphicsMode ? inGraphicsMode(textCell, pixels.foregroundColour) : textCell;
+    const DrawnColour colour = drawnColour(cell.foreground & 15, cell.background & 7, colours_);
+    std::uint8_t character = cell.character;
+    if ((cell.blink && !blinkPhaseShown_) || colour.blank) character = ' ';
+    attr_t attributes = A_NORMAL;
+    if (colour.bold) attributes |= A_BOLD;
+    if (colour.reverse) attributes |= A_REVERSE;
+    // A cell of pixels and no character shows its pixels.
+    const std::uint64_t bits = pixels.cellBits(row, column);
+    const bool showsPixels = pixels.graphicsMode && bits != 0 && character == cell.character &&
+                             holdsNoCharacter(character);
+    if (showsPixels && braille_) {
+        wchar_t glyph[2] = {static_cast<wchar_t>(brailleGlyph(bits)), L'\0'};
+        cchar_t cc;
+        setcchar(&cc, glyph, attributes, colour.pair, nullptr);
+        mvadd_wch(row - 1, column - 1, &cc);
+        return;
+    }
+    if (showsPixels) character = blockGlyph(bits);
+    attrset(attributes | COLOR_PAIR(colour.pair));
+    mvaddstr(row - 1, column - 1, charset_.glyphs[character].c_str());
+    attrset(A_NORMAL);
+}
+
+void TerminalDevice::placeCursor() {
+    const int row = std::clamp(shown_.cursorRow, 1, std::min(kScreenRows, LINES));
+    const int column = std::clamp(shown_.cursorColumn, 1, kScreenColumns);
+    move(row - 1, column - 1);
+    curs_set(shown_.cursorVisible ? 1 : 0);
+}
+
+void TerminalDevice::redrawAll() {
+    erase();
+    for (int row = 1; row <= kScreenRows; ++row)
+        for (int column = 1; column <= kScreenColumns; ++column)
+            drawCell(row, column, shown_.at(row, column));
+    placeCursor();
+    refresh();
+}
+
+// A terminal of 24 rows hides row 25, which only matters when it shows something.
+bool TerminalDevice::rowsMissing() const {
+    return LINES < kScreenRows && rowHoldsVisibleText(shown_, kScreenRows);
+}
+
+void TerminalDevice::showTooSmall() {
+    erase();
+    curs_set(0);
+    mvaddnstr(0, 0, LINES < kRowsNeeded || COLS < kScreenColumns ? kTooSmall : kRow25Needed, COLS);
+    refresh();
+}
+
+void TerminalDevice::handleResize() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+        resize_term(size.ws_row, size.ws_col);
+    tooSmall_ = LINES < kRowsNeeded || COLS < kScreenColumns || rowsMissing();
+    clearok(curscr, TRUE);
+    if (tooSmall_)
+        showTooSmall();
+    else
+        redrawAll();
+}
+
+void TerminalDevice::present(const Screen& screen) {
+    // The intro's pauses poll thousands of times a second; an unchanged screen costs nothing.
+    if (!open_ || screen.revision == presentedRevision_) return;
+    presentedRevision_ = screen.revision;
+    anyBlink_ = false;
+    for (const Cell& cell : screen.cells) anyBlink_ = anyBlink_ || cell.blink;
+    if (anyBlink_) blinkPhaseShown_ = blinkShown();
+    bool changed = false;
+    const bool pixelModeChanged = !samePixelMode(screen.pixels, shown_.pixels);
+    shown_.pixels.graphicsMode = screen.pixels.graphicsMode;
+    shown_.pixels.foregroundColour = screen.pixels.foregroundColour;
+    const bool wasTooSmall = tooSmall_;
+    for (int row = 1; row <= kScreenRows; ++row)
+        for (int column = 1; column <= kScreenColumns; ++column) {
+            const Cell& cell = screen.at(row, column);
+            const std::size_t index = (row - 1) * kScreenColumns + (column - 1);
+            if (cell == shown_.at(row, column) && !pixelModeChanged &&
+                screen.pixels.cells[index] == shown_.pixels.cells[index])
+                continue;
+            shown_.at(row, column) = cell;
+            shown_.pixels.cells[index] = screen.pixels.cells[index];
+            if (!wasTooSmall) drawCell(row, column, cell);
+            changed = true;
+        }
+    const bool cursorMoved = screen.cursorRow != shown_.cursorRow ||
+                             screen.cursorColumn != shown_.cursorColumn ||
+                             screen.cursorVisible != shown_.cursorVisible;
+    shown_.cursorRow = screen.cursorRow;
+    shown_.cursorColumn = screen.cursorColumn;
+    shown_.cursorVisible = screen.cursorVisible;
+    // On 24 rows a screen that uses row 25 gets the message instead, and back.
+    if (LINES >= kRowsNeeded && COLS >= kScreenColumns && rowsMissing() != wasTooSmall) {
+        handleResize();
+        return;
+    }
+    if ((changed || cursorMoved) && !tooSmall_) {
+        placeCursor();
+        refresh();
+    }
+}
+
+void TerminalDevice::readTerminal() {
+    char bytes[4096];
+    const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
+    if (n > 0)
+        addBytes(input_, std::string_view(bytes, static_cast<std::size_t>(n)), steadyMicros());
+    else if (n == 0 || (errno != EINTR && errno != EAGAIN))
+        inputLost_ = true;
+}
+
+void TerminalDevice::suspend() {
+    // Like any terminal program: the terminal as it was while stopped, all set up again
+    // and the whole screen drawn anew on the way back.
+    endwin();
+    std::signal(SIGTSTP, SIG_DFL);
+    std::raise(SIGTSTP);
+    std::signal(SIGTSTP, onStop);
+    reset_prog_mode();
+    handleResize();
+}
+
+void TerminalDevice::handleWakeUps() {
+    char why[64];
+    bool resized = false, stopped = false;
+    for (ssize_t n; (n = read(gWakePipe[0], why, sizeof why)) > 0;)
+        for (ssize_t i = 0; i < n; ++i) {
+            stopped = stopped || why[i] == kWokenByStop;
+            resized = resized || why[i] == kWokenByResize || why[i] == kWokenByContinue;
+        }
+    if (stopped)
+        suspend();
+    else if (resized) {
+        reset_prog_mode(); // a shell may have changed the modes while the game was stopped
+        handleResize();
+    }
+}
+
+void TerminalDevice::waitOnce(std::int64_t untilMicros) {
+    const std::int64_t now = steadyMicros();
+    std::int64_t wait = untilMicros < 0 ? -1 : std::max<std::int64_t>(0, untilMicros - now);
+    if (anyBlink_ && !tooSmall_) {
+        const std::int64_t toToggle = kBlinkHalfPeriodMicros - now % kBlinkHalfPeriodMicros;
+        wait = wait < 0 ? toToggle : std::min(wait, toToggle);
+    }
+    pollfd fds[2] = {{gWakePipe[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    const int timeoutMs = wait < 0 ? -1 : static_cast<int>((wait + 999) / 1000);
+    const int ready = poll(fds, inputLost_ ? 1 : 2, timeoutMs);
+    if (ready < 0 && errno != EINTR) inputLost_ = true;
+    if (ready > 0 && (fds[0].revents & POLLIN)) handleWakeUps();
+    if (anyBlink_ && !tooSmall_ && blinkShown() != blinkPhaseShown_) {
+        blinkPhaseShown_ = !blinkPhaseShown_;
+        for (int row = 1; row <= kScreenRows; ++row)
+            for (int column = 1; column <= kScreenColumns; ++column)
+                if (shown_.at(row, column).blink) drawCell(row, column, shown_.at(row, column));
+        placeCursor();
+        refresh();
+    }
+    if (ready > 0 && !inputLost_ && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) readTerminal();
+}
+
+std::string TerminalDevice::readKey(std::int64_t timeoutMicros) {
+    const std::int64_t deadline = timeoutMicros < 0 ? -1 : steadyMicros() + timeoutMicros;
+    waitOnce(0); // what has arrived by now
+    for (;;) {
+        if (auto k = takeKey(input_, steadyMicros())) {
+            if (*k == std::string(1, kCtrlZ) && !lineEntry_) {
+                suspend();
+                continue;
+            }
+            return *k;
+        }
+        if (inputLost_ && input_.bytes.empty()) throw ProgramInterrupted{1};
+        if (deadline >= 0 && steadyMicros() >= deadline) return {};
+        std::int64_t until = deadline;
+        if (const std::int64_t settles = settlesAtMicros(input_); settles >= 0)
+            until = until < 0 ? settles : std::min(until, settles);
+        waitOnce(until);
+    }
+}
+
+bool TerminalDevice::awaitNewKey(std::int64_t timeoutMicros) {
+    // Whatever is already typed counts as waiting, not as new.
+    waitOnce(0);
+    const std::uint64_t waiting = input_.bytesReceived;
+    const std::int64_t deadline = timeoutMicros < 0 ? -1 : steadyMicros() + timeoutMicros;
+    while (input_.bytesReceived == waiting) {
+        if (inputLost_) throw ProgramInterrupted{1};
+        if (deadline >= 0 && steadyMicros() >= deadline) return false;
+        waitOnce(deadline);
+    }
+    return true;
+}
+
+std::int64_t TerminalDevice::nowMicros() {
+    return steadyMicros();
+}
+
+void TerminalDevice::sleepMicros(std::int64_t micros) {
+    // The terminal is read meanwhile, so that each byte keeps the time it came.
+    const std::int64_t deadline = steadyMicros() + std::max<std::int64_t>(0, micros);
+    do waitOnce(deadline);
+    while (steadyMicros() < deadline);
+}
+
+std::uint64_t TerminalDevice::timeOfDaySeed() {
+    return timeOfDayNanos();
+}
+
+void TerminalDevice::ringBell() {
+    beep();
+}
+
+bool TerminalDevice::canShowPixels() {
+    return true; // as Braille dots, or as blocks where the terminal has no Braille
+}
+
+std::uint16_t TerminalDevice::equipmentWord() {
+    return equipmentWordOf(monochrome_);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The real terminal, on ncursesw: presents the screen model, reads keys in raw mode, keeps
+// the blinking going by itself, follows resizes, suspends on Ctrl+Z, and restores the
+// terminal on every way out.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "console/device.h"
+#include "console/screen.h"
+#include "editions/terminal/locale_charset.h"
+#include "editions/terminal/terminal_colours.h"
+#include "editions/terminal/terminal_input.h"
+
+struct TerminalOptions {
+    bool monochrome = false; // --mono, or NO_COLOR in the environment
+};
+
+// Why the terminal cannot be used; main() prints it and ends with status 2.
+struct TerminalUnusable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class TerminalDevice : public Device {
+  public:
+    explicit TerminalDevice(const TerminalOptions& options);
+    ~TerminalDevice() override;
+    TerminalDevice(const TerminalDevice&) = delete;
+    TerminalDevice& operator=(const TerminalDevice&) = delete;
+
+    // Leaves the terminal as it was, and prints the last screen's text into it so that the
+    // closing lines stay visible.
+    void close(const Screen& lastScreen);
+
+    void present(const Screen& screen) override;
+    std::string readKey(std::int64_t timeoutMicros) override;
+    bool awaitNewKey(std::int64_t timeoutMicros) override;
+    std::int64_t nowMicros() override;
+    void sleepMicros(std::int64_t micros) override;
+    std::uint64_t timeOfDaySeed() override;
+    void ringBell() override;
+    std::uint16_t equipmentWord() override;
+    bool canShowPixels() override;
+    void lineEntryRunning(bool running) override { lineEntry_ = running; }
+
+  private:
+    // The steps of opening the terminal, in order.
+    void readLocale();
+    void checkTerminalType();
+    void openWakePipe();
+    void openScreen();
+    void defineColours(bool monochrome);
+    void installSignalHandlers();
+    void silenceStderr();
+
+    // One wait of at most until the time (-1: no limit), reading whatever the terminal
+    // sends meanwhile and keeping the blink, resizes and suspensions going.
+    void waitOnce(std::int64_t untilMicros);
+    void readTerminal();
+    void handleWakeUps();
+    void suspend();
+    void drawCell(int row, int column, const Cell& cell);
+    void redrawAll();
+    void placeCursor();
+    void handleResize();
+    void showTooSmall();
+    bool rowsMissing() const;
+    bool blinkShown() const;
+
+    TerminalInput input_;
+    bool inputLost_ = false;
+    bool lineEntry_ = false;
+    Screen shown_{};
+    bool anyBlink_ = false;
+    bool blinkPhaseShown_ = true;
+    bool tooSmall_ = false;
+    bool open_ = false;
+    LocaleCharset charset_;
+    bool braille_ = true;
+    TerminalColours colours_;
+    bool monochrome_ = false;
+    bool usesAlternateScreen_ = false;
+    std::uint64_t presentedRevision_ = ~0ull;
+};

@@ -1,0 +1,43 @@
+#include "editions/web/page/web_page.h"
+
+#include <emscripten.h>
+
+#include "editions/web/web_keys.h"
+
+namespace {
+
+WebDevice* thePageDevice = nullptr;
+
+EM_JS(void, showFrame, (const std::uint8_t* rgba, int width, int height),
+      { Module.vortanShowFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height); });
+
+// Resolves after the time (negative: never), or at the next key when asked to.
+EM_ASYNC_JS(int, waitForEvent, (double millis, int forKey),
+            { return await Module.vortanWait(millis, forKey != 0); });
+
+} // namespace
+
+WebPage browserPage() {
+    return {
+        [](const RgbaFrame& frame) { showFrame(frame.bytes.data(), kFrameWidth, kFrameHeight); },
+        [](double millis, bool forKey) { waitForEvent(millis, forKey ? 1 : 0); },
+        [] { return static_cast<std::int64_t>(emscripten_get_now() * 1000.0); },
+    };
+}
+
+void attachToPage(WebDevice* device) {
+    thePageDevice = device;
+}
+
+WebDevice* pageDevice() {
+    return thePageDevice;
+}
+
+// A keydown event of the page; true when the game takes it, so the page keeps it from the
+// browser.
+extern "C" EMSCRIPTEN_KEEPALIVE int vortanKeyDown(const char* key, int ctrl, int alt, int shift,
+                                                  int meta) {
+    const WebKey result = translateBrowserKey({key, ctrl != 0, alt != 0, shift != 0, meta != 0});
+    if (!result.gameKey.empty() && thePageDevice != nullptr) thePageDevice->addKey(result.gameKey);
+    return result.taken ? 1 : 0;
+}

@@ -1,0 +1,214 @@
+#include "editions/window/window_device.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+
+#include "console/display_kind.h"
+#include "devices/posix_helpers.h"
+#include "editions/window/window_keys.h"
+
+namespace {
+
+// Closing the window ends the game as Ctrl+C in a line entry does.
+constexpr int kClosedStatus = 130;
+// One frame of the VGA's 70 Hz: the screen is drawn at most that often, however often the
+// model changes (the intro's sweep changes it every 585 us).
+constexpr std::int64_t kFrameMicros = 1'000'000 / 70;
+constexpr int kFourByThreeHeight = 480;
+// Room left on the display for the window's title bar when choosing its first size.
+constexpr int kDecorationRoom = 64;
+
+} // namespace
+
+WindowDevice::WindowDevice(const WindowOptions& options) : options_(options) {
+    // Signals keep their own actions, as in the terminal, with or without the sound card.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw WindowUnusable(std::string("cannot open a window: ") + SDL_GetError());
+    // Without a display SDL falls back on a driver that shows nothing; only a player (or a
+    // test) who names such a driver in SDL_VIDEODRIVER gets one.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowUnusable("cannot open a window: no display (DISPLAY or WAYLAND_DISPLAY)");
+    }
+    const int frameHeight = options.fourByThree ? kFourByThreeHeight : kFrameHeight;
+    int scale = 1;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        scale = std::max(
+            1, std::min(usable.w / kFrameWidth, (usable.h - kDecorationRoom) / frameHeight));
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    window_ = SDL_CreateWindow("VORTAN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kFrameWidth * scale, frameHeight * scale,
+                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ != nullptr)
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                     kFrameWidth, kFrameHeight);
+    if (texture_ == nullptr) {
+        const std::string why = SDL_GetError();
+        if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+        if (window_ != nullptr) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowUnusable("cannot open a window: " + why);
+    }
+    SDL_SetWindowMinimumSize(window_, kFrameWidth / 2, frameHeight / 2);
+    // Shown only now: a renderer may have made SDL create the window anew for its own kind.
+    SDL_ShowWindow(window_);
+    SDL_StartTextInput();
+    draw(steadyMicros());
+}
+
+WindowDevice::~WindowDevice() {
+    SDL_StopTextInput();
+    SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::int64_t WindowDevice::nextDrawDue(std::int64_t now) const {
+    if (dirty_) return std::max(now, lastDrawMicros_ + kFrameMicros);
+    return nextVisibleBlinkTurn(shown_, now);
+}
+
+void WindowDevice::drawIfDue(std::int64_t now) {
+    if (dirty_ ? now >= lastDrawMicros_ + kFrameMicros
+               : visibleBlinkPhase(shown_, now) != drawnPhase_)
+        draw(now);
+}
+
+void WindowDevice::draw(std::int64_t now) {
+    drawnPhase_ = visibleBlinkPhase(shown_, now);
+    renderFrame(shown_, drawnPhase_, frame_);
+    SDL_UpdateTexture(texture_, nullptr, frame_.bytes.data(), kFrameWidth * 4);
+    dirty_ = false;
+    lastDrawMicros_ = now;
+    ++framesDrawn_;
+    show();
+}
+
+void WindowDevice::show() {
+    // The largest whole multiple of the frame that fits; a window smaller than the frame
+    // shows it shrunk to fit.
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const int frameHeight = options_.fourByThree ? kFourByThreeHeight : kFrameHeight;
+    double scale = std::min(double(width) / kFrameWidth, double(height) / frameHeight);
+    if (scale >= 1) scale = static_cast<int>(scale);
+    SDL_Rect target;
+    target.w = static_cast<int>(kFrameWidth * scale);
+    target.h = static_cast<int>(frameHeight * scale);
+    target.x = (width - target.w) / 2;
+    target.y = (height - target.h) / 2;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    SDL_RenderPresent(renderer_);
+}
+
+void WindowDevice::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        closed_ = true;
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            show();
+        break;
+    case SDL_KEYDOWN: {
+        const SDL_Keycode symbol = event.key.keysym.sym;
+        const Uint16 modifiers = event.key.keysym.mod;
+        swallowText_ = false;
+        if (isFullScreenToggle(symbol, modifiers)) {
+            if (event.key.repeat) break;
+            const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+            SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            swallowText_ = true;
+            break;
+        }
+        std::string key = keyOfKeyDown(symbol, modifiers);
+        if (key.empty()) break;
+        keys_.push_back(std::move(key));
+        swallowText_ = true; // Alt or Ctrl with a letter may also send the letter as text
+        break;
+    }
+    case SDL_TEXTINPUT:
+        if (swallowText_) {
+            swallowText_ = false;
+            break;
+        }
+        for (std::string& key : keysOfTextInput(event.text.text)) keys_.push_back(std::move(key));
+        break;
+    default:
+        break;
+    }
+}
+
+bool WindowDevice::waitUntil(std::int64_t deadlineMicros, bool stopAtKey) {
+    const std::size_t keysBefore = keys_.size();
+    for (;;) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handle(event);
+        if (closed_) throw ProgramInterrupted{kClosedStatus};
+        const std::int64_t now = steadyMicros();
+        drawIfDue(now);
+        if (stopAtKey && keys_.size() > keysBefore) return true;
+        if (deadlineMicros >= 0 && now >= deadlineMicros) return false;
+        std::int64_t wake = nextDrawDue(now);
+        if (deadlineMicros >= 0) wake = wake < 0 ? deadlineMicros : std::min(wake, deadlineMicros);
+        const int timeoutMs =
+            wake < 0 ? -1 : static_cast<int>(std::max<std::int64_t>(0, wake - now + 999) / 1000);
+        if (timeoutMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeoutMs))
+            handle(event);
+    }
+}
+
+void WindowDevice::present(const Screen& screen) {
+    if (screen.revision == presentedRevision_) return;
+    presentedRevision_ = screen.revision;
+    shown_ = screen;
+    dirty_ = true;
+    drawIfDue(steadyMicros());
+}
+
+std::string WindowDevice::readKey(std::int64_t timeoutMicros) {
+    if (keys_.empty()) {
+        const std::int64_t now = steadyMicros();
+        waitUntil(timeoutMicros < 0 ? -1 : now + timeoutMicros, true);
+    }
+    if (closed_) throw ProgramInterrupted{kClosedStatus};
+    if (keys_.empty()) return {};
+    std::string key = std::move(keys_.front());
+    keys_.pop_front();
+    return key;
+}
+
+bool WindowDevice::awaitNewKey(std::int64_t timeoutMicros) {
+    waitUntil(steadyMicros(), false); // whatever is already typed counts as waiting, not as new
+    return waitUntil(timeoutMicros < 0 ? -1 : steadyMicros() + timeoutMicros, true);
+}
+
+std::int64_t WindowDevice::nowMicros() {
+    return steadyMicros();
+}
+
+void WindowDevice::sleepMicros(std::int64_t micros) {
+    waitUntil(steadyMicros() + std::max<std::int64_t>(0, micros), false);
+}
+
+std::uint64_t WindowDevice::timeOfDaySeed() {
+    return timeOfDayNanos();
+}
+
+void WindowDevice::ringBell() {
+    // The window has no bell of its own: the bell is the sound card's tone.
+}
+
+std::uint16_t WindowDevice::equipmentWord() {
+    return equipmentWordOf(options_.monochrome);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The pixel edition's device: the game in a window of its own (SDL2 video), drawn by the
+// pixel renderer as the PC showed it, with keys from SDL's keyboard events. It redraws only
+// when the screen model changed or a blink phase turned, and sleeps on SDL's event queue.
+
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <string>
+
+#include "console/device.h"
+#include "console/screen.h"
+#include "picture/pixel_renderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+struct WindowOptions {
+    bool monochrome = false;  // --mono, or NO_COLOR in the environment
+    bool fourByThree = false; // --aspect=4:3: the frame stretched to the PC monitor's shape
+};
+
+// Why the window cannot be opened (no display, say); main() prints it and ends with status 2.
+struct WindowUnusable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class WindowDevice : public Device {
+  public:
+    explicit WindowDevice(const WindowOptions& options);
+    ~WindowDevice() override;
+    WindowDevice(const WindowDevice&) = delete;
+    WindowDevice& operator=(const WindowDevice&) = delete;
+
+    void present(const Screen& screen) override;
+    std::string readKey(std::int64_t timeoutMicros) override;
+    bool awaitNewKey(std::int64_t timeoutMicros) override;
+    std::int64_t nowMicros() override;
+    void sleepMicros(std::int64_t micros) override;
+    std::uint64_t timeOfDaySeed() override;
+    void ringBell() override;
+    std::uint16_t equipmentWord() override;
+    bool canShowPixels() override { return true; }
+
+    // Frames rendered so far, for the benchmarks.
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
+
+  private:
+    // Handles the events that arrive until the deadline (negative: none; now: only those
+    // waiting), drawing what is due on the way. True when a key arrived.
+    bool waitUntil(std::int64_t deadlineMicros, bool stopAtKey);
+    void handle(const SDL_Event& event);
+    std::int64_t nextDrawDue(std::int64_t now) const;
+    void drawIfDue(std::int64_t now);
+    void draw(std::int64_t now);
+    void show();
+
+    WindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    Screen shown_{};
+    std::uint64_t presentedRevision_ = ~0ull;
+    bool dirty_ = true;
+    std::int64_t lastDrawMicros_ = 0;
+    BlinkPhase drawnPhase_{};
+    RgbaFrame frame_;
+    std::deque<std::string> keys_;
+    bool swallowText_ = false; // the text input of a key press that already gave a key
+    bool closed_ = false;
+    std::uint64_t framesDrawn_ = 0;
+};

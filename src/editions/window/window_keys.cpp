@@ -1,0 +1,148 @@
+#include "editions/window/window_keys.h"
+
+#include <array>
+#include <string_view>
+
+#include "console/cp437.h"
+#include "console/keys.h"
+#include "console/pc_keys.h"
+
+namespace {
+
+struct NamedKey {
+    SDL_Keycode symbol;
+    pc::Key key;
+    bool keypad = false; // only without Num Lock: with it the keypad types digits as text
+};
+
+constexpr std::array<NamedKey, 32> kNamedKeys = {{
+    {SDLK_UP, pc::kUp},
+    {SDLK_DOWN, pc::kDown},
+    {SDLK_LEFT, pc::kLeft},
+    {SDLK_RIGHT, pc::kRight},
+    {SDLK_HOME, pc::kHome},
+    {SDLK_END, pc::kEnd},
+    {SDLK_PAGEUP, pc::kPageUp},
+    {SDLK_PAGEDOWN, pc::kPageDown},
+    {SDLK_INSERT, pc::kInsert},
+    {SDLK_DELETE, pc::kDelete},
+    {SDLK_F1, pc::functionKey(1)},
+    {SDLK_F2, pc::functionKey(2)},
+    {SDLK_F3, pc::functionKey(3)},
+    {SDLK_F4, pc::functionKey(4)},
+    {SDLK_F5, pc::functionKey(5)},
+    {SDLK_F6, pc::functionKey(6)},
+    {SDLK_F7, pc::functionKey(7)},
+    {SDLK_F8, pc::functionKey(8)},
+    {SDLK_F9, pc::functionKey(9)},
+    {SDLK_F10, pc::functionKey(10)},
+    {SDLK_F11, pc::functionKey(11)},
+    {SDLK_F12, pc::functionKey(12)},
+    {SDLK_KP_8, pc::kUp, true},
+    {SDLK_KP_2, pc::kDown, true},
+    {SDLK_KP_4, pc::kLeft, true},
+    {SDLK_KP_6, pc::kRight, true},
+    {SDLK_KP_7, pc::kHome, true},
+    {SDLK_KP_1, pc::kEnd, true},
+    {SDLK_KP_9, pc::kPageUp, true},
+    {SDLK_KP_3, pc::kPageDown, true},
+    {SDLK_KP_0, pc::kInsert, true},
+    {SDLK_KP_PERIOD, pc::kDelete, true},
+}};
+
+// AltGr types characters (the layout's third level): it is neither Ctrl nor Alt here.
+bool altGr(Uint16 modifiers) {
+    return (modifiers & KMOD_MODE) != 0;
+}
+
+bool alt(Uint16 modifiers) {
+    return (modifiers & KMOD_ALT) != 0 && !altGr(modifiers);
+}
+
+bool ctrl(Uint16 modifiers) {
+    return (modifiers & KMOD_CTRL) != 0 && !altGr(modifiers);
+}
+
+bool shift(Uint16 modifiers) {
+    return (modifiers & KMOD_SHIFT) != 0;
+}
+
+std::string scanKey(const pc::Key& key, Uint16 modifiers) {
+    const unsigned char scan = alt(modifiers)     ? key.alt
+                               : ctrl(modifiers)  ? key.ctrl
+                               : shift(modifiers) ? key.shift
+                                                  : key.plain;
+    return scan == 0 ? std::string() : key::extended(scan);
+}
+
+// Alt with a character key: the scan code of the key that types it (0: none).
+unsigned char altScanCode(SDL_Keycode symbol) {
+    if (symbol < 0 || symbol > 0x7E) return 0;
+    return pc::altKeyScanCode(static_cast<char>(symbol));
+}
+
+} // namespace
+
+std::string keyOfKeyDown(SDL_Keycode symbol, Uint16 modifiers) {
+    for (const NamedKey& named : kNamedKeys) {
+        if (named.symbol != symbol) continue;
+        if (named.keypad && (modifiers & KMOD_NUM)) return {};
+        return scanKey(named.key, modifiers);
+    }
+    switch (symbol) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return alt(modifiers) ? std::string() : "\r"; // Alt+Enter is the full-screen toggle
+    case SDLK_ESCAPE:
+        return alt(modifiers) ? key::extended(pc::kEscape.alt) : "\x1b";
+    case SDLK_BACKSPACE:
+        return alt(modifiers) ? key::extended(pc::kBackspace.alt) : "\b";
+    case SDLK_TAB: {
+        const std::string tab = scanKey(pc::kTab, modifiers);
+        return tab.empty() ? "\t" : tab;
+    }
+    default:
+        break;
+    }
+    if (alt(modifiers)) {
+        const unsigned char scan = altScanCode(symbol);
+        return scan == 0 ? std::string() : key::extended(scan);
+    }
+    if (ctrl(modifiers)) {
+        // Ctrl with a letter or one of [ \ ] is the control character, as on the PC.
+        if (symbol >= SDLK_a && symbol <= SDLK_z)
+            return std::string(1, static_cast<char>(symbol - SDLK_a + 1));
+        if (symbol == SDLK_LEFTBRACKET) return "\x1b";
+        if (symbol == SDLK_BACKSLASH) return "\x1c";
+        if (symbol == SDLK_RIGHTBRACKET) return "\x1d";
+    }
+    return {}; // typed characters arrive as text input
+}
+
+std::vector<std::string> keysOfTextInput(std::string_view utf8) {
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto first = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = first < 0x80             ? 1
+                                   : (first & 0xE0) == 0xC0 ? 2
+                                   : (first & 0xF0) == 0xE0 ? 3
+                                   : (first & 0xF8) == 0xF0 ? 4
+                                                            : 1;
+        char32_t codePoint = length == 1 ? first : first & (0x7F >> length);
+        bool whole = i + length <= utf8.size() && (length > 1 || first < 0x80);
+        for (std::size_t k = 1; whole && k < length; ++k) {
+            const auto c = static_cast<unsigned char>(utf8[i + k]);
+            whole = (c & 0xC0) == 0x80;
+            codePoint = (codePoint << 6) | (c & 0x3F);
+        }
+        i += whole ? length : 1;
+        if (!whole || codePoint < 0x20 || codePoint == 0x7F) continue;
+        if (const auto code = unicodeToCp437(codePoint))
+            keys.emplace_back(1, static_cast<char>(*code));
+    }
+    return keys;
+}
+
+bool isFullScreenToggle(SDL_Keycode symbol, Uint16 modifiers) {
+    return (symbol == SDLK_RETURN || symbol == SDLK_KP_ENTER) && alt(modifiers) && !ctrl(modifiers);
+}

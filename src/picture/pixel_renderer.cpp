@@ -1,0 +1,138 @@
+#include "picture/pixel_renderer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "picture/glyph_tables.h"
+
+const std::array<Rgb, 16> kPcColours = {{
+    {0, 0, 0},
+    {0, 0, 170},
+    {0, 170, 0},
+    {0, 170, 170},
+    {170, 0, 0},
+    {170, 0, 170},
+    {170, 85, 0},
+    {170, 170, 170},
+    {85, 85, 85},
+    {85, 85, 255},
+    {85, 255, 85},
+    {85, 255, 255},
+    {255, 85, 85},
+    {255, 85, 255},
+    {255, 255, 85},
+    {255, 255, 255},
+}};
+
+namespace {
+
+// The BIOS's underline cursor in a 16-line cell: scan lines 13 and 14.
+constexpr int kCursorFirstLine = 13;
+constexpr int kCursorLastLine = 14;
+
+// A colour as the four bytes of one frame pixel.
+using Pixel = std::array<std::uint8_t, 4>;
+
+Pixel pixelOf(Rgb colour) {
+    return {colour.red, colour.green, colour.blue, 255};
+}
+
+std::uint8_t* pixelAt(RgbaFrame& frame, int x, int y) {
+    return frame.bytes.data() + (std::size_t(y) * kFrameWidth + std::size_t(x)) * 4;
+}
+
+// One row of eight pixels: lit bits in the ink, the rest in the paper.
+void putGlyphRow(std::uint8_t* at, std::uint8_t bits, const Pixel& ink, const Pixel& paper) {
+    for (int x = 0; x < kGlyphWidth; ++x, at += 4)
+        std::memcpy(at, ((bits >> (7 - x)) & 1) ? ink.data() : paper.data(), 4);
+}
+
+void renderText(const Screen& screen, BlinkPhase phase, RgbaFrame& frame) {
+    for (int row = 1; row <= kScreenRows; ++row)
+        for (int column = 1; column <= kScreenColumns; ++column) {
+            const Cell& cell = screen.at(row, column);
+            const Pixel ink = pixelOf(kPcColours[cell.foreground & 15]);
+            const Pixel paper = pixelOf(kPcColours[cell.background & 7]);
+            const bool hidden = cell.blink && !phase.cellsShown;
+            const TextGlyph& glyph = kTextGlyphs[cell.character];
+            const int left = (column - 1) * kGlyphWidth;
+            const int top = (row - 1) * kTextGlyphHeight;
+            for (int line = 0; line < kTextGlyphHeight; ++line)
+                putGlyphRow(pixelAt(frame, left, top + line), hidden ? 0 : glyph[line], ink, paper);
+        }
+    if (!screen.cursorVisible || !phase.cursorShown) return;
+    // A cursor past the last column (a full row) stands on the last cell, as on the PC.
+    const int row = std::clamp(screen.cursorRow, 1, kScreenRows);
+    const int column = std::clamp(screen.cursorColumn, 1, kScreenColumns);
+    const Pixel ink = pixelOf(kPcColours[screen.at(row, column).foreground & 15]);
+    for (int line = kCursorFirstLine; line <= kCursorLastLine; ++line)
+        putGlyphRow(pixelAt(frame, (column - 1) * kGlyphWidth, (row - 1) * kTextGlyphHeight + line),
+                    0xFF, ink, ink);
+}
+
+void renderGraphics(const Screen& screen, RgbaFrame& frame) {
+    const PixelSurface& pixels = screen.pixels;
+    const Pixel ink = pixelOf(kPcColours[pixels.foregroundColour & 15]);
+    const Pixel paper = pixelOf(kPcColours[0]);
+    for (int row = 1; row <= kScreenRows; ++row)
+        for (int column = 1; column <= kScreenColumns; ++column) {
+            const std::uint64_t bits = pixels.cellBits(row, column);
+            const GraphicsGlyph& glyph = kGraphicsGlyphs[screen.at(row, column).character];
+            for (int y = 0; y < kCellPixels; ++y) {
+                // The surface keeps pixel x of a cell row in bit x; a glyph row has it in bit 7 -
+                // x.
+                std::uint8_t lit = glyph[y];
+                const auto surfaceRow = static_cast<std::uint8_t>(bits >> (y * kCellPixels));
+                for (int x = 0; x < kCellPixels; ++x)
+                    if (surfaceRow & (1u << x)) lit |= static_cast<std::uint8_t>(0x80 >> x);
+                const int surfaceY = (row - 1) * kCellPixels + y;
+                for (int twice = 0; twice < 2; ++twice)
+                    putGlyphRow(pixelAt(frame, (column - 1) * kCellPixels, 2 * surfaceY + twice),
+                                lit, ink, paper);
+            }
+        }
+}
+
+} // namespace
+
+BlinkPhase blinkPhaseAt(std::int64_t micros) {
+    return {(micros / kCellBlinkHalfMicros) % 2 == 0, (micros / kCursorBlinkHalfMicros) % 2 == 0};
+}
+
+namespace {
+
+bool showsBlinkingCells(const Screen& screen) {
+    return !screen.pixels.graphicsMode && std::any_of(screen.cells.begin(), screen.cells.end(),
+                                                      [](const Cell& cell) { return cell.blink; });
+}
+
+bool showsCursor(const Screen& screen) {
+    return !screen.pixels.graphicsMode && screen.cursorVisible;
+}
+
+} // namespace
+
+BlinkPhase visibleBlinkPhase(const Screen& screen, std::int64_t micros) {
+    const BlinkPhase phase = blinkPhaseAt(micros);
+    return {phase.cellsShown || !showsBlinkingCells(screen),
+            phase.cursorShown || !showsCursor(screen)};
+}
+
+std::int64_t nextVisibleBlinkTurn(const Screen& screen, std::int64_t micros) {
+    std::int64_t next = -1;
+    const auto consider = [&](std::int64_t half) {
+        const std::int64_t turn = micros + half - micros % half;
+        next = next < 0 ? turn : std::min(next, turn);
+    };
+    if (showsBlinkingCells(screen)) consider(kCellBlinkHalfMicros);
+    if (showsCursor(screen)) consider(kCursorBlinkHalfMicros);
+    return next;
+}
+
+void renderFrame(const Screen& screen, BlinkPhase phase, RgbaFrame& frame) {
+    frame.bytes.resize(kFrameBytes);
+    if (screen.pixels.graphicsMode)
+        renderGraphics(screen, frame);
+    else
+        renderText(screen, phase, frame);
+}

@@ -1,7 +1,0 @@
-#pragma once
-// The page's side of the saved games: the records of IndexedDB, reached through the page's
-// store of saved games (saved_games.js).
-
-#include "platform/web/web_file_system.h"
-
-WebSavedGames browserSavedGames();

@@ -1,0 +1,60 @@
+#pragma once
+// The device for tests: a virtual clock that every wait advances at once, scripted keys,
+// and full read access to what was shown.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "console/device.h"
+#include "console/display_kind.h"
+#include "console/screen.h"
+#include "console/screen_text.h"
+
+// Thrown when the game waits for a key and the script has none left: a test never hangs.
+struct HeadlessOutOfKeys : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class HeadlessDevice : public Device {
+  public:
+    // Keys that are waiting now, in order. Each character of text is one key.
+    void typeText(std::string_view text);
+    void typeKey(std::string key);
+    // A key that arrives at the given time on the virtual clock.
+    void typeKeyAt(std::int64_t micros, std::string key);
+    // Called when the game waits for a key and none is scripted; it may add keys.
+    std::function<void()> whenOutOfKeys;
+
+    std::uint16_t equipment = kColourEquipmentWord;
+    bool showsPixels = true; // false: the graphics mode cannot be entered
+    int bells = 0;
+    int presents = 0;
+    // Frames in which row 25 showed something: a terminal of 24 rows would have to refuse them.
+    int framesUsingRow25 = 0;
+    std::size_t keysLeft() const { return keys_.size(); }
+
+    void present(const Screen& screen) override;
+    std::string readKey(std::int64_t timeoutMicros) override;
+    bool awaitNewKey(std::int64_t timeoutMicros) override;
+    std::int64_t nowMicros() override { return now_; }
+    void sleepMicros(std::int64_t micros) override;
+    std::uint64_t timeOfDaySeed() override { return static_cast<std::uint64_t>(now_); }
+    void ringBell() override { ++bells; }
+    std::uint16_t equipmentWord() override { return equipment; }
+    bool canShowPixels() override { return showsPixels; }
+
+  private:
+    struct ScriptedKey {
+        std::int64_t due;
+        std::string key;
+    };
+    bool refill();
+
+    std::int64_t now_ = 0;
+    std::deque<ScriptedKey> keys_;
+    std::uint64_t lastRevision_ = ~0ull;
+};
