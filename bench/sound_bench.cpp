@@ -27,7 +27,7 @@ std::int64_t cpuMicros() {
 }
 
 void waitForSilence(RealClockDevice& device, ToneOutput& output) {
-    while (output.unfinished() > 0) device.sleepMicros(1000);
+    while (output.unfinished() > 0) sleepMicros(device, 1000);
 }
 
 // The siren in the foreground, as the game plays it, and one silent entry after it that
@@ -80,10 +80,10 @@ void firstSampleLatency(SdlToneOutput& output) {
     std::vector<double> latencies;
     for (int i = 0; i < 20; ++i) {
         waitForSilence(device, output);
-        device.sleepMicros(7000 + 1000 * i % 11000); // land anywhere in the device's block
+        sleepMicros(device, 7000 + 1000 * i % 11000); // land anywhere in the device's block
         const std::int64_t asked = device.nowMicros();
         playMusic(console, sound, "mbo3l64c");
-        while (output.lastRunStartMicros() < asked) device.sleepMicros(100);
+        while (output.lastRunStartMicros() < asked) sleepMicros(device, 100);
         latencies.push_back((output.lastRunStartMicros() - asked) / 1e3);
     }
     std::sort(latencies.begin(), latencies.end());

@@ -43,7 +43,7 @@ TEST(Endings, TheDeathLineWaitsForTheTuneOnlyInForegroundMode) {
         if (c.examinationTunesFirst) {
             playMusic(game.console, game.sound, tune::kExamA);
             playMusic(game.console, game.sound, tune::kExamB);
-            device.sleepMicros(60'000'000); // the career goes on long after they have ended
+            sleepMicros(device, 60'000'000); // the career goes on long after they have ended
         }
         const std::int64_t start = device.nowMicros();
         EXPECT_EQ(showDeath(game).screen, ScreenId::endProgram);

@@ -190,7 +190,7 @@ TEST(SilentToneOutput, KeepsTheTimingAndRecordsEverySample) {
             returned = device.nowMicros();
             beep(console, sound); // waits for the tune, then rings the bell
             beep(console, sound); // waits for the first bell and its gap
-            while (output.unfinished() > 0) device.sleepMicros(1000);
+            while (output.unfinished() > 0) sleepMicros(device, 1000);
         }
         // Muted, the bell is only a tone of the generator; unmuted without a sound card the
         // terminal's bell rings as well, on the generator's time.

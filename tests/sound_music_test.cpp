@@ -148,12 +148,12 @@ TEST(Sound, TheModeCarriesOverFromTuneToTune) {
     playMusic(t.console(), sound, tune::kElected);
     EXPECT_EQ(t.device.nowMicros(), endOf(t.tones.sounded()[14]));
 
-    t.device.sleepMicros(20'000'000);
+    sleepMicros(t.device, 20'000'000);
     const std::int64_t before = t.device.nowMicros();
     playMusic(t.console(), sound, tune::kElected);
     EXPECT_EQ(t.device.nowMicros(), before) << "with room, a background tune returns at once";
 
-    t.device.sleepMicros(20'000'000);
+    sleepMicros(t.device, 20'000'000);
     playMusic(t.console(), sound, tune::kGames);
     playMusic(t.console(), sound, tune::kElected);
     const std::vector<SoundedTone>& sounded = t.tones.sounded();
@@ -231,6 +231,6 @@ TEST(Sound, SleepOrKeyEndsOnANewKeyAndLeavesIt) {
     t.device.typeKeyAt(5'000'000, "y");
     sleepOrKey(t.console(), 4);
     EXPECT_EQ(t.device.nowMicros(), 5'000'000);
-    EXPECT_EQ(t.device.readKey(0), "x");
-    EXPECT_EQ(t.device.readKey(0), "y");
+    EXPECT_EQ(readKey(t.device, 0), "x");
+    EXPECT_EQ(readKey(t.device, 0), "y");
 }

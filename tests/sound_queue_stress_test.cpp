@@ -79,7 +79,7 @@ TEST(ToneQueueStress, AFullQueueWaitsForTheRealTimeGenerator) {
             playTone(console, sound, 500 + i, i < 149 ? 1.0f / 22.0f : 10.0f);
         queuedAll = device.nowMicros() - start;
         EXPECT_GT(output.unfinished(), 0);
-        while (output.unfinished() > 0) device.sleepMicros(1000);
+        while (output.unfinished() > 0) sleepMicros(device, 1000);
     }
     ASSERT_EQ(begins.size(), 150u);
     for (std::size_t i = 1; i < begins.size(); ++i) EXPECT_GE(begins[i], begins[i - 1]);

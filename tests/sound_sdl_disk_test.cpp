@@ -57,8 +57,8 @@ Pitch measurePitch(const std::vector<std::int16_t>& s, std::size_t from, std::si
 }
 
 void waitForSilence(RealClockDevice& device, ToneOutput& output) {
-    while (output.unfinished() > 0) device.sleepMicros(1000);
-    device.sleepMicros(60'000); // a few blocks of idle silence between the parts
+    while (output.unfinished() > 0) sleepMicros(device, 1000);
+    sleepMicros(device, 60'000); // a few blocks of idle silence between the parts
 }
 
 } // namespace

@@ -92,7 +92,7 @@ TEST(DrawDie, GivesEveryFaceAndDiffersWithinOneClockTick) {
 TEST(DrawDie, ReseedsFromTheClock) {
     auto draws = [](std::int64_t clockMicros) {
         TestGame t;
-        t.device.sleepMicros(clockMicros);
+        sleepMicros(t.device, clockMicros);
         std::vector<int> faces;
         for (int i = 0; i < 20; ++i) faces.push_back(drawDie(t.game, 10));
         return faces;

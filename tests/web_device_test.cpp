@@ -63,9 +63,9 @@ TEST(WebDevice, KeysComeInOrderAndALookDoesNotWait) {
     PageDevice p;
     p.device.addKey("a");
     p.device.addKey(std::string{'\0', 59});
-    EXPECT_EQ(p.device.readKey(0), "a");
-    EXPECT_EQ(p.device.readKey(-1), std::string({'\0', 59}));
-    EXPECT_EQ(p.device.readKey(0), "");
+    EXPECT_EQ(readKey(p.device, 0), "a");
+    EXPECT_EQ(readKey(p.device, -1), std::string({'\0', 59}));
+    EXPECT_EQ(readKey(p.device, 0), "");
     EXPECT_TRUE(p.page.waits.empty());
 }
 
@@ -73,7 +73,7 @@ TEST(WebDevice, AWaitForAKeyAtAStillScreenIsOneWaitForTheEvent) {
     PageDevice p;
     p.device.present(screenWith('x'));
     p.page.keys.insert({5'000'000, "q"});
-    EXPECT_EQ(p.device.readKey(-1), "q");
+    EXPECT_EQ(readKey(p.device, -1), "q");
     ASSERT_EQ(p.page.waits.size(), 1u);
     EXPECT_LT(p.page.waits[0].millis, 0);
     EXPECT_TRUE(p.page.waits[0].forKey);
@@ -85,7 +85,7 @@ TEST(WebDevice, WhileSomethingBlinksTheWaitWakesOnlyAtTheBlinksTurns) {
     p.page.now = 1; // just after a turn
     p.device.present(screenWith('x', true));
     p.page.keys.insert({1'000'000, "q"});
-    EXPECT_EQ(p.device.readKey(-1), "q");
+    EXPECT_EQ(readKey(p.device, -1), "q");
     const double halfMillis = kCellBlinkHalfMicros / 1000.0;
     // One second holds four turns; the wait that the key ends is the fifth.
     ASSERT_EQ(p.page.waits.size(), 5u);
@@ -105,10 +105,10 @@ TEST(WebDevice, AQuicklyChangingScreenIsDrawnOncePerDisplayFrameAndItsLastPictur
     for (char c = 'a'; c <= 'z'; ++c) { // 26 pictures, one every millisecond
         last = screenWith(c);
         p.device.present(last);
-        p.device.sleepMicros(1000);
+        sleepMicros(p.device, 1000);
     }
     p.page.keys.insert({p.page.now + 1'000'000, "q"});
-    EXPECT_EQ(p.device.readKey(-1), "q");
+    EXPECT_EQ(readKey(p.device, -1), "q");
     EXPECT_GE(p.page.frames.size(), 2u);
     EXPECT_LE(p.page.frames.size(), 3u) << "26 ms of changes in frames of 16 ms";
     RgbaFrame expected;
@@ -119,13 +119,13 @@ TEST(WebDevice, AQuicklyChangingScreenIsDrawnOncePerDisplayFrameAndItsLastPictur
 TEST(WebDevice, AWaitForANewKeyPassesOverTheKeysAlreadyWaitingAndLeavesThem) {
     PageDevice p;
     p.device.addKey("a");
-    EXPECT_FALSE(p.device.awaitNewKey(1'000'000));
+    EXPECT_FALSE(awaitNewKey(p.device, 1'000'000));
     EXPECT_EQ(p.page.now, 1'000'000);
     p.page.keys.insert({1'400'000, "b"});
-    EXPECT_TRUE(p.device.awaitNewKey(1'000'000));
+    EXPECT_TRUE(awaitNewKey(p.device, 1'000'000));
     EXPECT_EQ(p.page.now, 1'400'000) << "the new key ends the wait at once";
-    EXPECT_EQ(p.device.readKey(0), "a");
-    EXPECT_EQ(p.device.readKey(0), "b");
+    EXPECT_EQ(readKey(p.device, 0), "a");
+    EXPECT_EQ(readKey(p.device, 0), "b");
 }
 
 } // namespace

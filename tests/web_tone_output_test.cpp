@@ -32,7 +32,7 @@ struct Generator {
           }()) {}
 
     // The clock to the given time from the start, in microseconds.
-    void at(std::int64_t micros) { device.sleepMicros(micros - device.nowMicros()); }
+    void at(std::int64_t micros) { sleepMicros(device, micros - device.nowMicros()); }
 
     HeadlessDevice device;
     Page page;

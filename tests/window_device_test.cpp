@@ -41,11 +41,11 @@ TEST_F(WindowDeviceTest, KeysArriveInOrderAndAKeyPressGivesOneKey) {
     pushText("\xc3\xa4");                // ä on a German layout
     pushKeyDown(SDLK_RETURN, KMOD_LALT); // full screen, no key
     pushKeyDown(SDLK_LEFT, KMOD_NONE);
-    EXPECT_EQ(device.readKey(0), "V");
-    EXPECT_EQ(device.readKey(0), "\x03");
-    EXPECT_EQ(device.readKey(0), "\x84");
-    EXPECT_EQ(device.readKey(0), std::string("\0K", 2));
-    EXPECT_EQ(device.readKey(0), "");
+    EXPECT_EQ(readKey(device, 0), "V");
+    EXPECT_EQ(readKey(device, 0), "\x03");
+    EXPECT_EQ(readKey(device, 0), "\x84");
+    EXPECT_EQ(readKey(device, 0), std::string("\0K", 2));
+    EXPECT_EQ(readKey(device, 0), "");
 }
 
 TEST_F(WindowDeviceTest, ClosingTheWindowEndsTheGameInAnyWait) {
@@ -57,9 +57,9 @@ TEST_F(WindowDeviceTest, ClosingTheWindowEndsTheGameInAnyWait) {
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
         try {
-            if (wait == 0) device.readKey(-1);
-            if (wait == 1) device.sleepMicros(10'000'000);
-            if (wait == 2) device.awaitNewKey(-1);
+            if (wait == 0) readKey(device, -1);
+            if (wait == 1) sleepMicros(device, 10'000'000);
+            if (wait == 2) awaitNewKey(device, -1);
             ADD_FAILURE() << "wait " << wait << " went on after the window closed";
         } catch (const ProgramInterrupted& interrupted) {
             EXPECT_EQ(interrupted.status, 130) << wait;
@@ -72,16 +72,16 @@ TEST_F(WindowDeviceTest, DrawsOnlyWhenTheScreenChangedOrABlinkTurned) {
     Screen screen;
     screen.revision = 1;
     device.present(screen);
-    device.readKey(50'000); // a frame's time for a change just after the last draw
+    readKey(device, 50'000); // a frame's time for a change just after the last draw
     const std::uint64_t drawn = device.framesDrawn();
     device.present(screen); // the same revision
-    device.readKey(300'000);
+    readKey(device, 300'000);
     EXPECT_EQ(device.framesDrawn(), drawn);
 
     screen.at(1, 1).blink = true;
     ++screen.revision;
     device.present(screen);
-    device.readKey(500'000); // two or three turns of 228 ms, however busy the machine
+    readKey(device, 500'000); // two or three turns of 228 ms, however busy the machine
     EXPECT_GE(device.framesDrawn(), drawn + 2);
     EXPECT_LE(device.framesDrawn(), drawn + 4);
 }

@@ -21,18 +21,18 @@ struct Device {
     // Shows the screen model (the device keeps what it showed last and sends only changes).
     virtual void present(const Screen& screen) = 0;
 
-    // The next key typed (0, 1 or 2 characters, see console/keys.h). Waits at most
-    // timeoutMicros (0: only looks, negative: waits as long as it takes) and returns the
-    // empty text when none arrived. Keys are never lost or reordered.
-    virtual std::string readKey(std::int64_t timeoutMicros) = 0;
+    // Runs the edition's events (drawing what is due, blinking, reading what is typed) until
+    // the deadline on nowMicros, or, when stopAtNewKey, until a key arrives that had not
+    // arrived when the run began. A negative deadline has no limit; one that has passed only
+    // looks at what is there. True when a new key arrived. The waits below are built on it.
+    virtual bool runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) = 0;
 
-    // Waits until a key arrives that was not already waiting, or until the time is up.
-    // The key is not taken: it stays for the next readKey. True when one arrived.
-    virtual bool awaitNewKey(std::int64_t timeoutMicros) = 0;
+    // Takes the oldest key that has arrived (0, 1 or 2 characters, see console/keys.h); the
+    // empty text when none has. Keys are never lost or reordered.
+    virtual std::string takeKey() = 0;
 
-    // A monotonic clock in microseconds, and a wait on it that keys do not interrupt.
+    // A monotonic clock in microseconds.
     virtual std::int64_t nowMicros() = 0;
-    virtual void sleepMicros(std::int64_t micros) = 0;
 
     // The time of day, as the dice's seed material.
     virtual std::uint64_t timeOfDaySeed() = 0;
@@ -50,3 +50,14 @@ struct Device {
     // elsewhere a terminal takes it as the key that suspends the program.
     virtual void lineEntryRunning(bool /*running*/) {}
 };
+
+// The waits of every screen, the same rules for every edition:
+// The next key typed, waiting at most timeoutMicros (0: only looks, negative: as long as it
+// takes); the empty text when none arrived.
+std::string readKey(Device& device, std::int64_t timeoutMicros);
+// Waits until a key arrives that was not already waiting (what is already typed counts as
+// waiting, not as new), or until the time is up. The key is not taken: it stays for the
+// next readKey. True when one arrived.
+bool awaitNewKey(Device& device, std::int64_t timeoutMicros);
+// Waits for the time, keys or not; the edition goes on with its events meanwhile.
+void sleepMicros(Device& device, std::int64_t micros);

@@ -6,13 +6,13 @@
 
 std::string pollKey(Console& console) {
     presentScreen(console);
-    return console.device.readKey(0);
+    return readKey(console.device, 0);
 }
 
 char keyMenuLoop(Console& console, std::string_view keys) {
     presentScreen(console);
     for (;;) {
-        const std::string typed = console.device.readKey(-1);
+        const std::string typed = readKey(console.device, -1);
         if (typed.size() == 1 && keys.find(typed[0]) != std::string_view::npos) return typed[0];
     }
 }
@@ -25,6 +25,6 @@ void awaitAnyKey(Console& console) {
     countPause(console, kBeforePromptPause);
     printAt(console, {23, 7, "preme RETURNum !"}, LineEnd::yes);
     presentScreen(console);
-    while (console.device.readKey(-1).empty()) {
+    while (readKey(console.device, -1).empty()) {
     }
 }

@@ -35,7 +35,7 @@ std::string readLine(Console& console, Sound& sound) {
     for (;;) {
         showLine(console, echo, editor);
         presentScreen(console);
-        switch (applyKey(editor, console.device.readKey(-1))) {
+        switch (applyKey(editor, readKey(console.device, -1))) {
         case KeyEffect::enter:
             endEcho(console, echo, editor);
             return editor.line;

@@ -4,5 +4,5 @@
 
 void countPause(Console& console, int steps) {
     presentScreen(console);
-    if (steps > 0) console.device.sleepMicros(steps * kCountPauseStepMicros);
+    if (steps > 0) sleepMicros(console.device, steps * kCountPauseStepMicros);
 }

@@ -12,7 +12,7 @@ constexpr float kUnitsPerTick = 22.0f;
 
 // Sleeps on the device's clock until the condition holds; the device keeps the screen alive.
 template <typename Condition> void waitFor(Console& console, ToneOutput& output, Condition done) {
-    while (!done()) console.device.sleepMicros(output.recheckMicros());
+    while (!done()) sleepMicros(console.device, output.recheckMicros());
 }
 
 void queueTone(Console& console, Sound& sound, Tone tone) {
@@ -73,5 +73,5 @@ void sirenSweep(Console& console, Sound& sound, Siren siren) {
 
 void sleepOrKey(Console& console, float seconds) {
     presentScreen(console);
-    console.device.awaitNewKey(static_cast<std::int64_t>(std::lround(seconds * 1e6f)));
+    awaitNewKey(console.device, static_cast<std::int64_t>(std::lround(seconds * 1e6f)));
 }

@@ -88,7 +88,7 @@ struct PauseClock {
 void keepPace(Console& console, const PauseClock& clock, std::int64_t shortest) {
     const std::int64_t ahead =
         clock.startMicros + clock.steps * clock.stepMicros - console.device.nowMicros();
-    if (ahead >= shortest) console.device.sleepMicros(ahead);
+    if (ahead >= shortest) sleepMicros(console.device, ahead);
 }
 
 void finishStep(Console& console, PauseClock& clock) {

@@ -31,32 +31,30 @@ bool HeadlessDevice::refill() {
     return !keys_.empty();
 }
 
-std::string HeadlessDevice::readKey(std::int64_t timeoutMicros) {
-    if (timeoutMicros < 0 && !refill())
-        throw HeadlessOutOfKeys("the game waits for a key and the script has none left");
-    if (!keys_.empty() && (timeoutMicros < 0 || keys_.front().due <= now_ + timeoutMicros)) {
-        now_ = std::max(now_, keys_.front().due);
-        std::string key = std::move(keys_.front().key);
-        keys_.pop_front();
-        return key;
+bool HeadlessDevice::runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) {
+    if (stopAtNewKey) {
+        const auto arrivesLater = [this](const ScriptedKey& k) { return k.due > now_; };
+        // Keys the script adds when it has run out arrive now.
+        if (deadlineMicros < 0 && keys_.empty() && refill()) return true;
+        const auto next = std::find_if(keys_.begin(), keys_.end(), arrivesLater);
+        if (next != keys_.end() && (deadlineMicros < 0 || next->due <= deadlineMicros)) {
+            now_ = next->due;
+            return true;
+        }
+        if (deadlineMicros < 0)
+            throw HeadlessOutOfKeys("the game waits for a key and the script has none left");
     }
-    now_ += timeoutMicros;
-    return {};
-}
-
-bool HeadlessDevice::awaitNewKey(std::int64_t timeoutMicros) {
-    auto next = std::find_if(keys_.begin(), keys_.end(),
-                             [this](const ScriptedKey& k) { return k.due > now_; });
-    if (next != keys_.end() && (timeoutMicros < 0 || next->due <= now_ + timeoutMicros)) {
-        now_ = next->due;
-        return true;
-    }
-    if (timeoutMicros < 0)
-        throw HeadlessOutOfKeys("the game waits for a new key and the script has none left");
-    now_ += timeoutMicros;
+    if (deadlineMicros >= 0) now_ = std::max(now_, deadlineMicros);
     return false;
 }
 
-void HeadlessDevice::sleepMicros(std::int64_t micros) {
-    now_ += std::max<std::int64_t>(0, micros);
+std::string HeadlessDevice::takeKey() {
+    // A scripted empty key is a key that means nothing to the game, as a device may read one:
+    // it is passed over.
+    while (!keys_.empty() && keys_.front().due <= now_) {
+        std::string key = std::move(keys_.front().key);
+        keys_.pop_front();
+        if (!key.empty()) return key;
+    }
+    return {};
 }

@@ -38,10 +38,11 @@ class HeadlessDevice : public Device {
     std::size_t keysLeft() const { return keys_.size(); }
 
     void present(const Screen& screen) override;
-    std::string readKey(std::int64_t timeoutMicros) override;
-    bool awaitNewKey(std::int64_t timeoutMicros) override;
+    // The virtual clock jumps: to the next scripted key when one is awaited, else to the
+    // deadline.
+    bool runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) override;
+    std::string takeKey() override;
     std::int64_t nowMicros() override { return now_; }
-    void sleepMicros(std::int64_t micros) override;
     std::uint64_t timeOfDaySeed() override { return static_cast<std::uint64_t>(now_); }
     void ringBell() override { ++bells; }
     std::uint16_t equipmentWord() override { return equipment; }

@@ -3,6 +3,7 @@
 // (tests and benchmarks): waits really wait, no keys ever arrive, nothing is shown.
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 #include "console/device.h"
@@ -11,18 +12,14 @@
 
 struct RealClockDevice : Device {
     void present(const Screen&) override {}
-    std::string readKey(std::int64_t timeoutMicros) override {
-        sleepMicros(timeoutMicros);
-        return {};
-    }
-    bool awaitNewKey(std::int64_t timeoutMicros) override {
-        sleepMicros(timeoutMicros);
+    bool runUntil(std::int64_t deadlineMicros, bool /*stopAtNewKey*/) override {
+        if (deadlineMicros < 0) throw std::logic_error("a wait for a key that never comes");
+        const std::int64_t left = deadlineMicros - steadyMicros();
+        if (left > 0) std::this_thread::sleep_for(std::chrono::microseconds(left));
         return false;
     }
+    std::string takeKey() override { return {}; }
     std::int64_t nowMicros() override { return steadyMicros(); }
-    void sleepMicros(std::int64_t micros) override {
-        if (micros > 0) std::this_thread::sleep_for(std::chrono::microseconds(micros));
-    }
     std::uint64_t timeOfDaySeed() override { return 0; }
     void ringBell() override { ++bells; }
     std::uint16_t equipmentWord() override { return kColourEquipmentWord; }

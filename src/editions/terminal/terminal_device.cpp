@@ -22,11 +22,10 @@
 #include "devices/posix_helpers.h"
 #include "editions/terminal/terminal_pixels.h"
 #include "editions/terminal/terminfo.h"
+#include "picture/blink_clock.h"
 
 namespace {
 
-// The PC shows blinking cells on and off about 270 ms each.
-constexpr std::int64_t kBlinkHalfPeriodMicros = 270'000;
 // Row 25 stays empty on every screen, so 24 rows are enough to play.
 constexpr int kRowsNeeded = kScreenRows - 1;
 constexpr const char* kTooSmall = "VORTAN needs a terminal of at least 80 x 24 characters.";
@@ -232,7 +231,7 @@ void TerminalDevice::close(const Screen& lastScreen) {
 }
 
 bool TerminalDevice::blinkShown() const {
-    return (steadyMicros() / kBlinkHalfPeriodMicros) % 2 == 0;
+    return blinkPhaseAt(steadyMicros()).cellsShown;
 }
 
 void TerminalDevice::drawCell(int row, int column, const Cell& textCell) {
@@ -307,8 +306,7 @@ void TerminalDevice::present(const Screen& screen) {
     // The intro's pauses poll thousands of times a second; an unchanged screen costs nothing.
     if (!open_ || screen.revision == presentedRevision_) return;
     presentedRevision_ = screen.revision;
-    anyBlink_ = false;
-    for (const Cell& cell : screen.cells) anyBlink_ = anyBlink_ || cell.blink;
+    anyBlink_ = showsBlinkingCells(screen);
     if (anyBlink_) blinkPhaseShown_ = blinkShown();
     bool changed = false;
     const bool pixelModeChanged = !samePixelMode(screen.pixels, shown_.pixels);
@@ -384,7 +382,7 @@ void TerminalDevice::waitOnce(std::int64_t untilMicros) {
     const std::int64_t now = steadyMicros();
     std::int64_t wait = untilMicros < 0 ? -1 : std::max<std::int64_t>(0, untilMicros - now);
     if (anyBlink_ && !tooSmall_) {
-        const std::int64_t toToggle = kBlinkHalfPeriodMicros - now % kBlinkHalfPeriodMicros;
+        const std::int64_t toToggle = nextBlinkTurn(kCellBlinkHalfMicros, now) - now;
         wait = wait < 0 ? toToggle : std::min(wait, toToggle);
     }
     pollfd fds[2] = {{gWakePipe[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
@@ -403,48 +401,33 @@ void TerminalDevice::waitOnce(std::int64_t untilMicros) {
     if (ready > 0 && !inputLost_ && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) readTerminal();
 }
 
-std::string TerminalDevice::readKey(std::int64_t timeoutMicros) {
-    const std::int64_t deadline = timeoutMicros < 0 ? -1 : steadyMicros() + timeoutMicros;
-    waitOnce(0); // what has arrived by now
+bool TerminalDevice::runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) {
+    const std::uint64_t arrivedBefore = keys_.arrived;
     for (;;) {
-        if (auto k = takeKey(input_, steadyMicros())) {
-            if (*k == std::string(1, kCtrlZ) && !lineEntry_) {
-                suspend();
-                continue;
-            }
-            return *k;
-        }
-        if (inputLost_ && input_.bytes.empty()) throw ProgramInterrupted{1};
-        if (deadline >= 0 && steadyMicros() >= deadline) return {};
-        std::int64_t until = deadline;
+        // Wake when the bytes waiting would make a key by themselves (an Escape alone).
+        std::int64_t until = deadlineMicros;
         if (const std::int64_t settles = settlesAtMicros(input_); settles >= 0)
             until = until < 0 ? settles : std::min(until, settles);
         waitOnce(until);
+        const std::int64_t now = steadyMicros();
+        while (std::optional<std::string> key = ::takeKey(input_, now)) pushKey(keys_, *key);
+        if (stopAtNewKey && keys_.arrived != arrivedBefore) return true;
+        if (stopAtNewKey && inputLost_ && input_.bytes.empty()) throw ProgramInterrupted{1};
+        if (deadlineMicros >= 0 && now >= deadlineMicros) return false;
     }
 }
 
-bool TerminalDevice::awaitNewKey(std::int64_t timeoutMicros) {
-    // Whatever is already typed counts as waiting, not as new.
-    waitOnce(0);
-    const std::uint64_t waiting = input_.bytesReceived;
-    const std::int64_t deadline = timeoutMicros < 0 ? -1 : steadyMicros() + timeoutMicros;
-    while (input_.bytesReceived == waiting) {
-        if (inputLost_) throw ProgramInterrupted{1};
-        if (deadline >= 0 && steadyMicros() >= deadline) return false;
-        waitOnce(deadline);
+std::string TerminalDevice::takeKey() {
+    for (;;) {
+        std::string key = ::takeKey(keys_);
+        // Ctrl+Z suspends the game, except in a typed line, where it is a character.
+        if (key != std::string(1, kCtrlZ) || lineEntry_) return key;
+        suspend();
     }
-    return true;
 }
 
 std::int64_t TerminalDevice::nowMicros() {
     return steadyMicros();
-}
-
-void TerminalDevice::sleepMicros(std::int64_t micros) {
-    // The terminal is read meanwhile, so that each byte keeps the time it came.
-    const std::int64_t deadline = steadyMicros() + std::max<std::int64_t>(0, micros);
-    do waitOnce(deadline);
-    while (steadyMicros() < deadline);
 }
 
 std::uint64_t TerminalDevice::timeOfDaySeed() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/device.h"
+#include "console/key_queue.h"
 #include "console/screen.h"
 #include "editions/terminal/locale_charset.h"
 #include "editions/terminal/terminal_colours.h"
@@ -34,10 +35,11 @@ class TerminalDevice : public Device {
     void close(const Screen& lastScreen);
 
     void present(const Screen& screen) override;
-    std::string readKey(std::int64_t timeoutMicros) override;
-    bool awaitNewKey(std::int64_t timeoutMicros) override;
+    // Reads the terminal until the deadline or the next key, each byte keeping the time it
+    // came, and keeps the blink, resizes and suspensions going.
+    bool runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) override;
+    std::string takeKey() override;
     std::int64_t nowMicros() override;
-    void sleepMicros(std::int64_t micros) override;
     std::uint64_t timeOfDaySeed() override;
     void ringBell() override;
     std::uint16_t equipmentWord() override;
@@ -69,6 +71,7 @@ class TerminalDevice : public Device {
     bool blinkShown() const;
 
     TerminalInput input_;
+    KeyQueue keys_; // the keys input_'s bytes have made
     bool inputLost_ = false;
     bool lineEntry_ = false;
     Screen shown_{};

@@ -5,14 +5,15 @@
 // while the game waits).
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
 
 #include "console/device.h"
 #include "console/display_kind.h"
+#include "console/key_queue.h"
 #include "console/screen.h"
+#include "picture/frame_pacer.h"
 #include "picture/pixel_renderer.h"
 
 // What the device needs of the page.
@@ -28,7 +29,7 @@ struct WebPage {
 
 class WebDevice : public Device {
   public:
-    explicit WebDevice(WebPage page) : page_(std::move(page)) {}
+    explicit WebDevice(WebPage page) : page_(std::move(page)), pacer_{kFrameMicros} {}
 
     // A key from the page; wakes a wait for keys.
     void addKey(std::string key);
@@ -38,10 +39,11 @@ class WebDevice : public Device {
     const Screen& shown() const { return shown_; }
 
     void present(const Screen& screen) override;
-    std::string readKey(std::int64_t timeoutMicros) override;
-    bool awaitNewKey(std::int64_t timeoutMicros) override;
+    // Waits on the page's events until the deadline or the next key, keeping the blinking
+    // going meanwhile.
+    bool runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) override;
+    std::string takeKey() override { return ::takeKey(keys_); }
     std::int64_t nowMicros() override;
-    void sleepMicros(std::int64_t micros) override;
     std::uint64_t timeOfDaySeed() override;
     void ringBell() override {} // the bell sounds through the tone generator
     std::uint16_t equipmentWord() override { return kColourEquipmentWord; }
@@ -49,19 +51,16 @@ class WebDevice : public Device {
     bool canShowPixels() override { return true; }
 
   private:
-    WebPage page_;
-    enum class Wake { timeout, key };
-    // Waits until the deadline (negative: none) or, when wanted, the next key, keeping the
-    // blinking going meanwhile.
-    Wake waitUntil(std::int64_t deadlineMicros, bool forKey);
+    // While the screen changes quickly (the intro's sweep), the canvas is drawn at most this
+    // often.
+    static constexpr std::int64_t kFrameMicros = 16'000;
+
     void draw(BlinkPhase phase);
 
+    WebPage page_;
     Screen shown_{};
     RgbaFrame frame_;
-    BlinkPhase drawnPhase_{};
     std::uint64_t presentedRevision_ = ~0ull;
-    std::int64_t lastDrawMicros_ = 0;
-    bool dirty_ = true;
-    std::deque<std::string> keys_;
-    std::uint64_t keysArrived_ = 0;
+    FramePacer pacer_;
+    KeyQueue keys_;
 };

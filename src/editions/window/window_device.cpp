@@ -21,7 +21,7 @@ constexpr int kDecorationRoom = 64;
 
 } // namespace
 
-WindowDevice::WindowDevice(const WindowOptions& options) : options_(options) {
+WindowDevice::WindowDevice(const WindowOptions& options) : options_(options), pacer_{kFrameMicros} {
     // Signals keep their own actions, as in the terminal, with or without the sound card.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -69,23 +69,15 @@ WindowDevice::~WindowDevice() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-std::int64_t WindowDevice::nextDrawDue(std::int64_t now) const {
-    if (dirty_) return std::max(now, lastDrawMicros_ + kFrameMicros);
-    return nextVisibleBlinkTurn(shown_, now);
-}
-
 void WindowDevice::drawIfDue(std::int64_t now) {
-    if (dirty_ ? now >= lastDrawMicros_ + kFrameMicros
-               : visibleBlinkPhase(shown_, now) != drawnPhase_)
-        draw(now);
+    if (frameDue(pacer_, shown_, now)) draw(now);
 }
 
 void WindowDevice::draw(std::int64_t now) {
-    drawnPhase_ = visibleBlinkPhase(shown_, now);
-    renderFrame(shown_, drawnPhase_, frame_);
+    const BlinkPhase phase = visibleBlinkPhase(shown_, now);
+    renderFrame(shown_, phase, frame_);
     SDL_UpdateTexture(texture_, nullptr, frame_.bytes.data(), kFrameWidth * 4);
-    dirty_ = false;
-    lastDrawMicros_ = now;
+    frameDrawn(pacer_, phase, now);
     ++framesDrawn_;
     show();
 }
@@ -133,7 +125,7 @@ void WindowDevice::handle(const SDL_Event& event) {
         }
         std::string key = keyOfKeyDown(symbol, modifiers);
         if (key.empty()) break;
-        keys_.push_back(std::move(key));
+        pushKey(keys_, std::move(key));
         swallowText_ = true; // Alt or Ctrl with a letter may also send the letter as text
         break;
     }
@@ -142,24 +134,24 @@ void WindowDevice::handle(const SDL_Event& event) {
             swallowText_ = false;
             break;
         }
-        for (std::string& key : keysOfTextInput(event.text.text)) keys_.push_back(std::move(key));
+        for (std::string& key : keysOfTextInput(event.text.text)) pushKey(keys_, std::move(key));
         break;
     default:
         break;
     }
 }
 
-bool WindowDevice::waitUntil(std::int64_t deadlineMicros, bool stopAtKey) {
-    const std::size_t keysBefore = keys_.size();
+bool WindowDevice::runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) {
+    const std::uint64_t arrivedBefore = keys_.arrived;
     for (;;) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event);
         if (closed_) throw ProgramInterrupted{kClosedStatus};
         const std::int64_t now = steadyMicros();
         drawIfDue(now);
-        if (stopAtKey && keys_.size() > keysBefore) return true;
+        if (stopAtNewKey && keys_.arrived != arrivedBefore) return true;
         if (deadlineMicros >= 0 && now >= deadlineMicros) return false;
-        std::int64_t wake = nextDrawDue(now);
+        std::int64_t wake = nextFrameDue(pacer_, shown_, now);
         if (deadlineMicros >= 0) wake = wake < 0 ? deadlineMicros : std::min(wake, deadlineMicros);
         const int timeoutMs =
             wake < 0 ? -1 : static_cast<int>(std::max<std::int64_t>(0, wake - now + 999) / 1000);
@@ -172,33 +164,16 @@ void WindowDevice::present(const Screen& screen) {
     if (screen.revision == presentedRevision_) return;
     presentedRevision_ = screen.revision;
     shown_ = screen;
-    dirty_ = true;
+    pacer_.changed = true;
     drawIfDue(steadyMicros());
 }
 
-std::string WindowDevice::readKey(std::int64_t timeoutMicros) {
-    if (keys_.empty()) {
-        const std::int64_t now = steadyMicros();
-        waitUntil(timeoutMicros < 0 ? -1 : now + timeoutMicros, true);
-    }
-    if (closed_) throw ProgramInterrupted{kClosedStatus};
-    if (keys_.empty()) return {};
-    std::string key = std::move(keys_.front());
-    keys_.pop_front();
-    return key;
-}
-
-bool WindowDevice::awaitNewKey(std::int64_t timeoutMicros) {
-    waitUntil(steadyMicros(), false); // whatever is already typed counts as waiting, not as new
-    return waitUntil(timeoutMicros < 0 ? -1 : steadyMicros() + timeoutMicros, true);
+std::string WindowDevice::takeKey() {
+    return ::takeKey(keys_);
 }
 
 std::int64_t WindowDevice::nowMicros() {
     return steadyMicros();
-}
-
-void WindowDevice::sleepMicros(std::int64_t micros) {
-    waitUntil(steadyMicros() + std::max<std::int64_t>(0, micros), false);
 }
 
 std::uint64_t WindowDevice::timeOfDaySeed() {

@@ -4,12 +4,13 @@
 // when the screen model changed or a blink phase turned, and sleeps on SDL's event queue.
 
 #include <cstdint>
-#include <deque>
 #include <stdexcept>
 #include <string>
 
 #include "console/device.h"
+#include "console/key_queue.h"
 #include "console/screen.h"
+#include "picture/frame_pacer.h"
 #include "picture/pixel_renderer.h"
 
 struct SDL_Window;
@@ -35,10 +36,11 @@ class WindowDevice : public Device {
     WindowDevice& operator=(const WindowDevice&) = delete;
 
     void present(const Screen& screen) override;
-    std::string readKey(std::int64_t timeoutMicros) override;
-    bool awaitNewKey(std::int64_t timeoutMicros) override;
+    // Handles SDL's events until the deadline or the next key, drawing what is due on the way
+    // and sleeping on the event queue in between.
+    bool runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) override;
+    std::string takeKey() override;
     std::int64_t nowMicros() override;
-    void sleepMicros(std::int64_t micros) override;
     std::uint64_t timeOfDaySeed() override;
     void ringBell() override;
     std::uint16_t equipmentWord() override;
@@ -48,11 +50,7 @@ class WindowDevice : public Device {
     std::uint64_t framesDrawn() const { return framesDrawn_; }
 
   private:
-    // Handles the events that arrive until the deadline (negative: none; now: only those
-    // waiting), drawing what is due on the way. True when a key arrived.
-    bool waitUntil(std::int64_t deadlineMicros, bool stopAtKey);
     void handle(const SDL_Event& event);
-    std::int64_t nextDrawDue(std::int64_t now) const;
     void drawIfDue(std::int64_t now);
     void draw(std::int64_t now);
     void show();
@@ -63,11 +61,9 @@ class WindowDevice : public Device {
     SDL_Texture* texture_ = nullptr;
     Screen shown_{};
     std::uint64_t presentedRevision_ = ~0ull;
-    bool dirty_ = true;
-    std::int64_t lastDrawMicros_ = 0;
-    BlinkPhase drawnPhase_{};
+    FramePacer pacer_;
     RgbaFrame frame_;
-    std::deque<std::string> keys_;
+    KeyQueue keys_;
     bool swallowText_ = false; // the text input of a key press that already gave a key
     bool closed_ = false;
     std::uint64_t framesDrawn_ = 0;
