@@ -10,13 +10,14 @@
 #include "testing/headless_device.h"
 #include "testing/headless_file_system.h"
 #include "testing/headless_tone_output.h"
+#include "testing/scripted_dice.h"
 
 int main() {
     constexpr int kRounds = 10'000;
     HeadlessDevice device;
     HeadlessFileSystem files;
     HeadlessToneOutput tones(device);
-    ClockDice dice(device);
+    ClockDice dice(clockSeed(device));
     Game game(device, tones, files, dice);
     startCareer(game);
     const auto start = std::chrono::steady_clock::now();

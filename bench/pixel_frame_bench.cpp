@@ -12,6 +12,7 @@
 #include "testing/headless_device.h"
 #include "testing/headless_file_system.h"
 #include "testing/headless_tone_output.h"
+#include "testing/scripted_dice.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ int main() {
     HeadlessDevice device;
     HeadlessFileSystem files;
     HeadlessToneOutput tones(device);
-    ClockDice dice(device);
+    ClockDice dice(clockSeed(device));
     Game game(device, tones, files, dice);
     game.career.fullName = "Gaius Varius";
     game.career.age = 16;

@@ -27,6 +27,7 @@
 #include "testing/headless_device.h"
 #include "testing/headless_file_system.h"
 #include "testing/headless_tone_output.h"
+#include "testing/scripted_dice.h"
 
 namespace random_keys {
 
@@ -139,7 +140,7 @@ class Run {
         HeadlessDevice device;
         CountingFiles files;
         HeadlessToneOutput tones(device);
-        ClockDice dice(device);
+        ClockDice dice(clockSeed(device));
         Game game(device, tones, files, dice);
         ++report_.careers;
         lastAge_ = 0;

@@ -15,6 +15,7 @@
 #include "testing/headless_device.h"
 #include "testing/headless_file_system.h"
 #include "testing/headless_tone_output.h"
+#include "testing/scripted_dice.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files.files["ludus.vrt"] = std::string(text);
     files.readChunk = 1 + size % 97;
     HeadlessToneOutput tones(device);
-    ClockDice dice(device);
+    ClockDice dice(clockSeed(device));
     Game game(device, tones, files, dice);
     device.typeText("ludus\r");
     require(loadGameDialog(game).screen == ScreenId::mainMenu);

@@ -3,6 +3,7 @@
 #include "career/game.h"
 #include "career/tunes.h"
 #include "console/colours.h"
+#include "console/exit_status.h"
 #include "console/keys.h"
 #include "console/pauses.h"
 #include "console/printing.h"
@@ -60,7 +61,7 @@ Next showDeath(Game& game) {
     applyColour(c, kPlainColours);
     clearScreen(c);
     printAt(c, {1, 1, kDeathSignOff}, LineEnd::yes);
-    return endProgram(0);
+    return endProgram(kExitPlayed);
 }
 
 Next showVictory(Game& game) {
@@ -81,5 +82,5 @@ Next showVictory(Game& game) {
     printText(c, kHailStart);
     printText(c, game.career.fullName);
     printText(c, kHailEnd, LineEnd::yes);
-    return endProgram(0);
+    return endProgram(kExitPlayed);
 }

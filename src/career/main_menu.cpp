@@ -3,6 +3,7 @@
 #include "career/game.h"
 #include "career/time.h"
 #include "console/colours.h"
+#include "console/exit_status.h"
 #include "console/keys.h"
 #include "console/printing.h"
 #include "console/sound.h"
@@ -96,5 +97,5 @@ Next quitDialog(Game& game) {
     if (keyMenuLoop(c, kYesNoKeys) == 'n') return {ScreenId::mainMenu};
     clearScreen(c);
     printAt(c, {1, 1, kFarewell}, LineEnd::yes);
-    return endProgram(0);
+    return endProgram(kExitPlayed);
 }

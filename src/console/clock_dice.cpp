@@ -13,7 +13,7 @@ std::uint64_t mix(std::uint64_t x) {
 } // namespace
 
 int ClockDice::draw(int sides) {
-    state_ = mix(state_ ^ clock_.timeOfDaySeed());
+    state_ = mix(state_ ^ timeOfDay_());
     const double unit = static_cast<double>(mix(state_) >> 11) * 0x1.0p-53;
     return static_cast<int>(unit * sides) + 1;
 }

@@ -5,15 +5,29 @@
 // tests hand the game the headless twin (testing/headless_device).
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 struct Screen;
 
 // Thrown where the program must stop at once from deep inside a screen (Ctrl+C during a
-// line entry, the terminal gone); the game loop turns it into the exit status.
+// line entry, the terminal gone); the game loop turns it into the exit status
+// (console/exit_status.h).
 struct ProgramInterrupted {
     int status;
 };
+
+// Why an edition cannot start on this machine (no terminal it can use, no display, a sound
+// file it cannot write); the program prints it after "vortan: " and ends with
+// kExitCannotStart.
+struct DeviceUnusable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The one form of "cannot open": what could not be opened, and why.
+inline DeviceUnusable cannotOpen(const std::string& what, const std::string& why) {
+    return DeviceUnusable("cannot open " + what + ": " + why);
+}
 
 struct Device {
     virtual ~Device() = default;
@@ -34,17 +48,15 @@ struct Device {
     // A monotonic clock in microseconds.
     virtual std::int64_t nowMicros() = 0;
 
-    // The time of day, as the dice's seed material.
-    virtual std::uint64_t timeOfDaySeed() = 0;
-
     // The console bell.
     virtual void ringBell() = 0;
 
     // The display adapter's equipment word: bits 4 and 5 both set mean monochrome.
     virtual std::uint16_t equipmentWord() = 0;
 
-    // Whether the device can show the pixel surface of the graphics mode.
-    virtual bool canShowPixels() { return false; }
+    // Whether the device can show the pixel surface of the graphics mode (the intro's sweep
+    // is skipped where it cannot).
+    virtual bool canShowPixels() = 0;
 
     // Told while a line entry reads keys: there Ctrl+Z is a character of the line, while
     // elsewhere a terminal takes it as the key that suspends the program.

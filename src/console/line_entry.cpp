@@ -1,6 +1,7 @@
 #include "console/line_entry.h"
 
 #include "console/console.h"
+#include "console/exit_status.h"
 #include "console/line_editor.h"
 #include "console/line_entry_echo.h"
 #include "console/number_rules.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr std::string_view kQuestionMark = "? ";
 constexpr std::string_view kInterrupted = "*Unterbrochen*";
 // The usual exit status of a program stopped by an interrupt.
-constexpr int kInterruptStatus = 130;
 
 // The cursor shows the edit position for as long as an entry lasts, however it ends.
 struct CursorShown {
@@ -45,7 +45,7 @@ std::string readLine(Console& console, Sound& sound) {
         case KeyEffect::interrupt:
             printText(console, kInterrupted);
             presentScreen(console);
-            throw ProgramInterrupted{kInterruptStatus};
+            throw ProgramInterrupted{kExitInterrupted};
         case KeyEffect::edited:
         case KeyEffect::ignored:
             break;

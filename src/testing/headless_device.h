@@ -43,7 +43,6 @@ class HeadlessDevice : public Device {
     bool runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) override;
     std::string takeKey() override;
     std::int64_t nowMicros() override { return now_; }
-    std::uint64_t timeOfDaySeed() override { return static_cast<std::uint64_t>(now_); }
     void ringBell() override { ++bells; }
     std::uint16_t equipmentWord() override { return equipment; }
     bool canShowPixels() override { return showsPixels; }

@@ -20,8 +20,8 @@ struct RealClockDevice : Device {
     }
     std::string takeKey() override { return {}; }
     std::int64_t nowMicros() override { return steadyMicros(); }
-    std::uint64_t timeOfDaySeed() override { return 0; }
     void ringBell() override { ++bells; }
     std::uint16_t equipmentWord() override { return kColourEquipmentWord; }
+    bool canShowPixels() override { return false; }
     int bells = 0;
 };

@@ -8,7 +8,9 @@
 
 #include "career/game.h"
 #include "console/clock_dice.h"
+#include "console/exit_status.h"
 #include "devices/disk_file_system.h"
+#include "devices/posix_helpers.h"
 #include "devices/saves_folder.h"
 #include "editions/native/command_line.h"
 #include "editions/native/sound_opening.h"
@@ -17,8 +19,6 @@
 #include "game_loop.h"
 
 namespace {
-
-constexpr int kUsageError = 2;
 
 bool noColorRequested() {
     const char* value = std::getenv("NO_COLOR");
@@ -47,15 +47,15 @@ int main(int argc, char** argv) {
     if (line.error) {
         std::fprintf(stderr, "vortan: %s\nTry 'vortan --help' for more information.\n",
                      line.error->c_str());
-        return kUsageError;
+        return kExitCannotStart;
     }
     if (line.help) {
         std::fputs(usageText().c_str(), stdout);
-        return 0;
+        return kExitPlayed;
     }
     if (line.version) {
         std::fputs(versionText().c_str(), stdout);
-        return 0;
+        return kExitPlayed;
     }
     const bool monochrome = line.monochrome || noColorRequested();
     // The window needs no terminal at all.
@@ -63,13 +63,13 @@ int main(int argc, char** argv) {
         std::fputs("vortan: standard input is not a terminal; VORTAN is played in a terminal "
                    "(or with --window).\n",
                    stderr);
-        return kUsageError;
+        return kExitCannotStart;
     }
     if (!line.window && !isatty(STDOUT_FILENO)) {
         std::fputs("vortan: standard output is not a terminal; VORTAN is played in a terminal "
                    "(or with --window).\n",
                    stderr);
-        return kUsageError;
+        return kExitCannotStart;
     }
     try {
         // The sound opens before the screen, so nothing it might say lands on the terminal.
@@ -78,24 +78,18 @@ int main(int argc, char** argv) {
         DiskFileSystem files(savesFolder(line));
         if (line.window) {
             WindowDevice window(WindowOptions{monochrome, line.fourByThree});
-            ClockDice dice(window);
+            ClockDice dice(timeOfDayNanos);
             Game game(window, *audio.output, files, dice);
             return runGame(game, {ScreenId::intro});
         }
         TerminalDevice terminal(TerminalOptions{monochrome});
-        ClockDice dice(terminal);
+        ClockDice dice(timeOfDayNanos);
         Game game(terminal, *audio.output, files, dice);
         const int status = runGame(game, {ScreenId::intro});
         terminal.close(game.console.screen);
         return status;
-    } catch (const TerminalUnusable& unusable) {
+    } catch (const DeviceUnusable& unusable) {
         std::fprintf(stderr, "vortan: %s\n", unusable.what());
-        return kUsageError;
-    } catch (const WindowUnusable& unusable) {
-        std::fprintf(stderr, "vortan: %s\n", unusable.what());
-        return kUsageError;
-    } catch (const AudioUnusable& unusable) {
-        std::fprintf(stderr, "vortan: %s\n", unusable.what());
-        return kUsageError;
+        return kExitCannotStart;
     }
 }

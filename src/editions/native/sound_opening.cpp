@@ -1,5 +1,6 @@
 #include "editions/native/sound_opening.h"
 
+#include "console/device.h"
 #include "devices/square_wave.h"
 #include "editions/native/sdl_tone_output.h"
 #include "editions/native/silent_tone_output.h"
@@ -11,7 +12,7 @@ OpenedAudio openAudio(const AudioOptions& options) {
         std::string error;
         const int rate = card ? card->sampleRate() : kPreferredSampleRate;
         audio.recorder = WavRecorder::create(*options.recordPath, rate, error);
-        if (!audio.recorder) throw AudioUnusable(error);
+        if (!audio.recorder) throw DeviceUnusable(error); // the recording cannot be written
     }
     if (card) {
         card->start(audio.recorder.get());

@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "console/tone_output.h"
@@ -13,11 +12,6 @@
 struct AudioOptions {
     bool mute = false;                     // --mute
     std::optional<std::string> recordPath; // --record-sound FILE.wav
-};
-
-// The recording file cannot be written; main() prints why and ends with status 2.
-struct AudioUnusable : std::runtime_error {
-    using std::runtime_error::runtime_error;
 };
 
 // The generator is destroyed before the recording, which it feeds, and so completes it.

@@ -18,6 +18,7 @@
 
 #include "console/cp437.h"
 #include "console/display_kind.h"
+#include "console/exit_status.h"
 #include "console/visible_rows.h"
 #include "devices/posix_helpers.h"
 #include "editions/terminal/terminal_pixels.h"
@@ -134,14 +135,13 @@ void TerminalDevice::readLocale() {
 void TerminalDevice::checkTerminalType() {
     const char* term = std::getenv("TERM");
     if (term == nullptr || *term == '\0')
-        throw TerminalUnusable(
-            "TERM is not set; VORTAN needs a terminal that can place the cursor.");
+        throw DeviceUnusable("TERM is not set; VORTAN needs a terminal that can place the cursor.");
     const TerminfoFacts facts = lookUpTerminal();
     if (!facts.known)
-        throw TerminalUnusable(std::string("the terminal type '") + term + "' is unknown.");
+        throw DeviceUnusable(std::string("the terminal type '") + term + "' is unknown.");
     if (!facts.placesCursor)
-        throw TerminalUnusable(std::string("the terminal type '") + term +
-                               "' cannot place the cursor; VORTAN needs one that can.");
+        throw DeviceUnusable(std::string("the terminal type '") + term +
+                             "' cannot place the cursor; VORTAN needs one that can.");
     usesAlternateScreen_ = facts.alternateScreen;
     gResetLength = std::min(facts.resetSequence.size(), sizeof gResetSequence);
     std::memcpy(gResetSequence, facts.resetSequence.data(), gResetLength);
@@ -150,14 +150,15 @@ void TerminalDevice::checkTerminalType() {
 }
 
 void TerminalDevice::openWakePipe() {
-    if (pipe(gWakePipe) != 0) throw TerminalUnusable("cannot create a pipe.");
+    if (pipe(gWakePipe) != 0)
+        throw DeviceUnusable(std::string("cannot create a pipe: ") + std::strerror(errno));
     for (int end : gWakePipe) fcntl(end, F_SETFL, fcntl(end, F_GETFL) | O_NONBLOCK);
 }
 
 void TerminalDevice::openScreen() {
     if (newterm(nullptr, stdout, stdin) == nullptr)
-        throw TerminalUnusable(std::string("cannot open the terminal '") + std::getenv("TERM") +
-                               "'.");
+        throw cannotOpen(std::string("the terminal '") + std::getenv("TERM") + "'",
+                         "ncurses cannot set it up");
     open_ = true;
     raw(); // Ctrl+C, Ctrl+Z, Ctrl+\ and Ctrl+S arrive as keys
     noecho();
@@ -412,7 +413,8 @@ bool TerminalDevice::runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) {
         const std::int64_t now = steadyMicros();
         while (std::optional<std::string> key = ::takeKey(input_, now)) pushKey(keys_, *key);
         if (stopAtNewKey && keys_.arrived != arrivedBefore) return true;
-        if (stopAtNewKey && inputLost_ && input_.bytes.empty()) throw ProgramInterrupted{1};
+        if (stopAtNewKey && inputLost_ && input_.bytes.empty())
+            throw ProgramInterrupted{kExitInputLost};
         if (deadlineMicros >= 0 && now >= deadlineMicros) return false;
     }
 }
@@ -428,10 +430,6 @@ std::string TerminalDevice::takeKey() {
 
 std::int64_t TerminalDevice::nowMicros() {
     return steadyMicros();
-}
-
-std::uint64_t TerminalDevice::timeOfDaySeed() {
-    return timeOfDayNanos();
 }
 
 void TerminalDevice::ringBell() {

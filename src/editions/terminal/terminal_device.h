@@ -4,7 +4,6 @@
 // terminal on every way out.
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 #include "console/device.h"
@@ -16,11 +15,6 @@
 
 struct TerminalOptions {
     bool monochrome = false; // --mono, or NO_COLOR in the environment
-};
-
-// Why the terminal cannot be used; main() prints it and ends with status 2.
-struct TerminalUnusable : std::runtime_error {
-    using std::runtime_error::runtime_error;
 };
 
 class TerminalDevice : public Device {
@@ -40,7 +34,6 @@ class TerminalDevice : public Device {
     bool runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) override;
     std::string takeKey() override;
     std::int64_t nowMicros() override;
-    std::uint64_t timeOfDaySeed() override;
     void ringBell() override;
     std::uint16_t equipmentWord() override;
     bool canShowPixels() override;

@@ -47,7 +47,3 @@ bool WebDevice::runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) {
 std::int64_t WebDevice::nowMicros() {
     return page_.now();
 }
-
-std::uint64_t WebDevice::timeOfDaySeed() {
-    return timeOfDayNanos();
-}

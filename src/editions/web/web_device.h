@@ -44,7 +44,6 @@ class WebDevice : public Device {
     bool runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) override;
     std::string takeKey() override { return ::takeKey(keys_); }
     std::int64_t nowMicros() override;
-    std::uint64_t timeOfDaySeed() override;
     void ringBell() override {} // the bell sounds through the tone generator
     std::uint16_t equipmentWord() override { return kColourEquipmentWord; }
     // The page's canvas shows the graphics mode.

@@ -5,13 +5,12 @@
 #include <SDL.h>
 
 #include "console/display_kind.h"
+#include "console/exit_status.h"
 #include "devices/posix_helpers.h"
 #include "editions/window/window_keys.h"
 
 namespace {
 
-// Closing the window ends the game as Ctrl+C in a line entry does.
-constexpr int kClosedStatus = 130;
 // One frame of the VGA's 70 Hz: the screen is drawn at most that often, however often the
 // model changes (the intro's sweep changes it every 585 us).
 constexpr std::int64_t kFrameMicros = 1'000'000 / 70;
@@ -24,14 +23,13 @@ constexpr int kDecorationRoom = 64;
 WindowDevice::WindowDevice(const WindowOptions& options) : options_(options), pacer_{kFrameMicros} {
     // Signals keep their own actions, as in the terminal, with or without the sound card.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw WindowUnusable(std::string("cannot open a window: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw cannotOpen("a window", SDL_GetError());
     // Without a display SDL falls back on a driver that shows nothing; only a player (or a
     // test) who names such a driver in SDL_VIDEODRIVER gets one.
     const std::string driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw WindowUnusable("cannot open a window: no display (DISPLAY or WAYLAND_DISPLAY)");
+        throw cannotOpen("a window", "no display (DISPLAY or WAYLAND_DISPLAY)");
     }
     const int frameHeight = options.fourByThree ? kFourByThreeHeight : kFrameHeight;
     int scale = 1;
@@ -52,7 +50,7 @@ WindowDevice::WindowDevice(const WindowOptions& options) : options_(options), pa
         if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
         if (window_ != nullptr) SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw WindowUnusable("cannot open a window: " + why);
+        throw cannotOpen("a window", why);
     }
     SDL_SetWindowMinimumSize(window_, kFrameWidth / 2, frameHeight / 2);
     // Shown only now: a renderer may have made SDL create the window anew for its own kind.
@@ -146,7 +144,7 @@ bool WindowDevice::runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) {
     for (;;) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event);
-        if (closed_) throw ProgramInterrupted{kClosedStatus};
+        if (closed_) throw ProgramInterrupted{kExitInterrupted}; // as Ctrl+C in a line
         const std::int64_t now = steadyMicros();
         drawIfDue(now);
         if (stopAtNewKey && keys_.arrived != arrivedBefore) return true;
@@ -174,10 +172,6 @@ std::string WindowDevice::takeKey() {
 
 std::int64_t WindowDevice::nowMicros() {
     return steadyMicros();
-}
-
-std::uint64_t WindowDevice::timeOfDaySeed() {
-    return timeOfDayNanos();
 }
 
 void WindowDevice::ringBell() {

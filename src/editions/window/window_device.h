@@ -4,7 +4,6 @@
 // when the screen model changed or a blink phase turned, and sleeps on SDL's event queue.
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 #include "console/device.h"
@@ -23,11 +22,6 @@ struct WindowOptions {
     bool fourByThree = false; // --aspect=4:3: the frame stretched to the PC monitor's shape
 };
 
-// Why the window cannot be opened (no display, say); main() prints it and ends with status 2.
-struct WindowUnusable : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 class WindowDevice : public Device {
   public:
     explicit WindowDevice(const WindowOptions& options);
@@ -41,7 +35,6 @@ class WindowDevice : public Device {
     bool runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) override;
     std::string takeKey() override;
     std::int64_t nowMicros() override;
-    std::uint64_t timeOfDaySeed() override;
     void ringBell() override;
     std::uint16_t equipmentWord() override;
     bool canShowPixels() override { return true; }

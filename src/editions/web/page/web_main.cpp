@@ -6,6 +6,7 @@
 
 #include "career/game.h"
 #include "console/clock_dice.h"
+#include "devices/posix_helpers.h"
 #include "editions/web/page/web_audio_page.h"
 #include "editions/web/page/web_page.h"
 #include "editions/web/page/web_saved_games_page.h"
@@ -28,7 +29,7 @@ int main() {
     static WebDevice device(browserPage());
     attachToPage(&device);
     static WebFileSystem files(browserSavedGames());
-    static ClockDice dice(device);
+    static ClockDice dice(timeOfDayNanos);
     static WebToneOutput tones(device, pageSampleRate(), pageAudioControl());
     attachToPage(&tones);
     generatorReady();
