@@ -63,9 +63,9 @@ async function firstScreen(browser, url) {
   for (let i = 0; i < kLoads; ++i) {
     const page = await browser.newPage();
     await page.goto(url);
-    await page.waitForFunction(() => window.Module && Module.vortanFirstFrameMillis !== undefined,
+    await page.waitForFunction(() => window.Module && Module.vortanStatistics.firstFrameMillis !== undefined,
                                {polling: 10});
-    firsts.push(await page.evaluate(() => Module.vortanFirstFrameMillis));
+    firsts.push(await page.evaluate(() => Module.vortanStatistics.firstFrameMillis));
     await page.close();
   }
   firsts.sort((a, b) => a - b);

@@ -73,17 +73,17 @@ TEST_F(WindowDeviceTest, DrawsOnlyWhenTheScreenChangedOrABlinkTurned) {
     screen.revision = 1;
     device.present(screen);
     readKey(device, 50'000); // a frame's time for a change just after the last draw
-    const std::uint64_t drawn = device.framesDrawn();
+    const std::uint64_t drawn = device.statistics().framesDrawn;
     device.present(screen); // the same revision
     readKey(device, 300'000);
-    EXPECT_EQ(device.framesDrawn(), drawn);
+    EXPECT_EQ(device.statistics().framesDrawn, drawn);
 
     screen.at(1, 1).blink = true;
     ++screen.revision;
     device.present(screen);
     readKey(device, 500'000); // two or three turns of 228 ms, however busy the machine
-    EXPECT_GE(device.framesDrawn(), drawn + 2);
-    EXPECT_LE(device.framesDrawn(), drawn + 4);
+    EXPECT_GE(device.statistics().framesDrawn, drawn + 2);
+    EXPECT_LE(device.statistics().framesDrawn, drawn + 4);
 }
 
 TEST_F(WindowDeviceTest, AMonochromeWindowReportsTheMonochromeAdapter) {

@@ -76,7 +76,7 @@ void WindowDevice::draw(std::int64_t now) {
     renderFrame(shown_, phase, frame_);
     SDL_UpdateTexture(texture_, nullptr, frame_.bytes.data(), kFrameWidth * 4);
     frameDrawn(pacer_, phase, now);
-    ++framesDrawn_;
+    ++statistics_.framesDrawn;
     show();
 }
 

@@ -17,6 +17,11 @@ struct SDL_Renderer;
 struct SDL_Texture;
 union SDL_Event;
 
+// What the window did, for the benchmarks and tests that watch it.
+struct WindowStatistics {
+    std::uint64_t framesDrawn = 0; // frames rendered and handed to SDL
+};
+
 struct WindowOptions {
     bool monochrome = false;  // --mono, or NO_COLOR in the environment
     bool fourByThree = false; // --aspect=4:3: the frame stretched to the PC monitor's shape
@@ -39,8 +44,7 @@ class WindowDevice : public Device {
     std::uint16_t equipmentWord() override;
     bool canShowPixels() override { return true; }
 
-    // Frames rendered so far, for the benchmarks.
-    std::uint64_t framesDrawn() const { return framesDrawn_; }
+    const WindowStatistics& statistics() const { return statistics_; }
 
   private:
     void handle(const SDL_Event& event);
@@ -59,5 +63,5 @@ class WindowDevice : public Device {
     KeyQueue keys_;
     bool swallowText_ = false; // the text input of a key press that already gave a key
     bool closed_ = false;
-    std::uint64_t framesDrawn_ = 0;
+    WindowStatistics statistics_;
 };

@@ -33,9 +33,13 @@
     canvas.style.height = (FRAME_HEIGHT * scale / ratio) + 'px';
   }
 
+  // What the page did, for the benchmarks: when it drew its first frame (in the page's
+  // performance.now() milliseconds).
+  Module.vortanStatistics = {firstFrameMillis: undefined};
+
   Module.vortanShowFrame = function (rgba, width, height) {
-    if (Module.vortanFirstFrameMillis === undefined)
-      Module.vortanFirstFrameMillis = performance.now(); // a figure of the benchmarks
+    if (Module.vortanStatistics.firstFrameMillis === undefined)
+      Module.vortanStatistics.firstFrameMillis = performance.now();
     if (!image || image.width !== width || image.height !== height)
       image = context2d.createImageData(width, height);
     image.data.set(rgba);
