@@ -42,4 +42,62 @@ TEST(Cp437, TypedGlyphsComeBackAsTheirCodes) {
     EXPECT_EQ(cp437ToUtf8("\x84h \x9A"), "\xC3\xA4h \xC3\x9C");
 }
 
+TEST(Utf8, DecodesTheFirstCharacterOrSaysWhyNot) {
+    using Status = Utf8Char::Status;
+    struct Case {
+        const char* what;
+        std::string_view utf8;
+        Status status;
+        char32_t codePoint = 0;
+        std::size_t length = 0;
+    };
+    const Case cases[] = {
+        {"ASCII, the rest left", "ab", Status::whole, U'a', 1},
+        {"NUL", std::string_view("\0x", 2), Status::whole, 0, 1},
+        {"two bytes", "\xc3\xa4!", Status::whole, U'\u00E4', 2},
+        {"the lowest of two bytes", "\xc2\x80", Status::whole, 0x80, 2},
+        {"three bytes", "\xe2\x82\xac", Status::whole, U'\u20AC', 3},
+        {"the lowest of three bytes", "\xe0\xa0\x80", Status::whole, 0x800, 3},
+        {"the last before the surrogates", "\xed\x9f\xbf", Status::whole, 0xD7FF, 3},
+        {"four bytes", "\xf0\x9f\x98\x80", Status::whole, U'\U0001F600', 4},
+        {"the highest code point", "\xf4\x8f\xbf\xbf", Status::whole, 0x10FFFF, 4},
+        {"nothing yet", "", Status::incomplete},
+        {"a lead byte alone", "\xc3", Status::incomplete},
+        {"two of three", "\xe2\x82", Status::incomplete},
+        {"three of four", "\xf0\x9f\x98", Status::incomplete},
+        {"a continuation byte first", "\xa4", Status::broken},
+        {"a lead byte before ASCII",
+         "\xc3"
+         "a",
+         Status::broken},
+        {"the last continuation byte missing",
+         "\xe2\x82"
+         "a",
+         Status::broken},
+        {"an overlong slash", "\xc0\xaf", Status::broken},
+        {"an overlong A", "\xc1\x81", Status::broken},
+        {"an overlong of three bytes", "\xe0\x9f\xbf", Status::broken},
+        {"an overlong of four bytes, seen by its second byte", "\xf0\x8f", Status::broken},
+        {"a surrogate", "\xed\xa0\x80", Status::broken},
+        {"beyond U+10FFFF", "\xf4\x90\x80\x80", Status::broken},
+        {"no lead byte at all", "\xff", Status::broken},
+    };
+    for (const Case& c : cases) {
+        const Utf8Char decoded = decodeUtf8(c.utf8);
+        EXPECT_EQ(decoded.status, c.status) << c.what;
+        EXPECT_EQ(decoded.codePoint, c.codePoint) << c.what;
+        EXPECT_EQ(decoded.length, c.length) << c.what;
+    }
+    // Every code point comes back from its encoding.
+    for (char32_t cp = 0; cp <= 0x10FFFF; cp += cp < 0x1000 ? 1 : 97) {
+        if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+        std::string utf8;
+        appendUtf8(utf8, cp);
+        const Utf8Char decoded = decodeUtf8(utf8);
+        ASSERT_EQ(decoded.status, Utf8Char::Status::whole) << static_cast<std::uint32_t>(cp);
+        ASSERT_EQ(decoded.codePoint, cp);
+        ASSERT_EQ(decoded.length, utf8.size());
+    }
+}
+
 } // namespace

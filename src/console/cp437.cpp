@@ -84,6 +84,41 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+Utf8Char decodeUtf8(std::string_view utf8) {
+    using Status = Utf8Char::Status;
+    if (utf8.empty()) return {};
+    const auto lead = static_cast<unsigned char>(utf8[0]);
+    if (lead < 0x80) return {Status::whole, lead, 1};
+    // The length a lead byte starts, and the range its second byte must keep to: narrower
+    // than 80-BF after E0, ED, F0 and F4, so that overlong forms, surrogates and code points
+    // beyond U+10FFFF are broken from their second byte on.
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return {Status::broken, 0, 0}; // a continuation byte, C0, C1 or F5 to FF
+    }
+    char32_t codePoint = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if (i >= utf8.size()) return {Status::incomplete, 0, 0};
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < low || c > high) return {Status::broken, 0, 0};
+        low = 0x80;
+        high = 0xBF;
+        codePoint = (codePoint << 6) | (c & 0x3F);
+    }
+    return {Status::whole, codePoint, length};
+}
+
 std::string cp437ToUtf8(std::string_view text) {
     std::string out;
     for (char c : text) appendUtf8(out, cp437ToUnicode(static_cast<std::uint8_t>(c)));

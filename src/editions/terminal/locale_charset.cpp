@@ -22,12 +22,8 @@ bool convert(iconv_t cd, const std::string& in, std::string& out) {
 
 // The code point of one UTF-8 character (0 when it is not exactly one).
 char32_t singleCodePoint(const std::string& utf8) {
-    const auto lead = static_cast<unsigned char>(utf8[0]);
-    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (static_cast<int>(utf8.size()) != length) return 0;
-    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
-    return cp;
+    const Utf8Char c = decodeUtf8(utf8);
+    return c.status == Utf8Char::Status::whole && c.length == utf8.size() ? c.codePoint : 0;
 }
 
 } // namespace

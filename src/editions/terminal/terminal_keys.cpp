@@ -182,30 +182,22 @@ Sequence readSequence(std::string_view s) {
     return seq;
 }
 
-// The length of the UTF-8 sequence that starts with this byte (0: not a start byte).
-int utf8Length(unsigned char b) {
-    if (b < 0x80) return 1;
-    if ((b & 0xE0) == 0xC0) return 2;
-    if ((b & 0xF0) == 0xE0) return 3;
-    if ((b & 0xF8) == 0xF0) return 4;
-    return 0;
-}
-
-DecodedKey decodeUtf8(std::string_view bytes, bool moreMayJoin) {
-    const auto lead = static_cast<unsigned char>(bytes[0]);
-    const int length = utf8Length(lead);
-    if (length == 0) return {false, 1, {}};
-    char32_t cp = lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) {
-        if (static_cast<std::size_t>(k) >= bytes.size())
-            return moreMayJoin ? DecodedKey{true, 0, {}} : DecodedKey{false, 1, {}};
-        const auto c = static_cast<unsigned char>(bytes[k]);
-        if ((c & 0xC0) != 0x80) return {false, 1, {}}; // a broken character is dropped
-        cp = (cp << 6) | (c & 0x3F);
+// A character of a UTF-8 terminal as the game's key; one cut off in the middle waits for
+// the rest while more bytes may join it, and a broken one loses its first byte.
+DecodedKey utf8Key(std::string_view bytes, bool moreMayJoin) {
+    const Utf8Char c = decodeUtf8(bytes);
+    switch (c.status) {
+    case Utf8Char::Status::whole: {
+        const auto code = unicodeToCp437(c.codePoint);
+        return {false, c.length, code ? std::string(1, static_cast<char>(*code)) : std::string()};
     }
-    const auto code = unicodeToCp437(cp);
-    return {false, static_cast<std::size_t>(length),
-            code ? std::string(1, static_cast<char>(*code)) : std::string()};
+    case Utf8Char::Status::incomplete:
+        if (moreMayJoin) return {true, 0, {}};
+        break;
+    case Utf8Char::Status::broken:
+        break;
+    }
+    return {false, 1, {}};
 }
 
 std::string withAlt(const std::string& k) {
@@ -254,7 +246,7 @@ DecodedKey decodeFirstKey(std::string_view bytes, bool moreMayJoin, const KeyCha
     if (b == 0) return {false, 1, key::extended(pc::kCtrl2)};          // Ctrl+Space, Ctrl+2
     if (b == 0x7F) return {false, 1, std::string(1, key::kBackspace)}; // most terminals' Backspace
     if (b < 0x80) return {false, 1, std::string(1, static_cast<char>(b))};
-    if (charset.utf8) return decodeUtf8(bytes, moreMayJoin);
+    if (charset.utf8) return utf8Key(bytes, moreMayJoin);
     const std::uint8_t code = charset.highBytes[b - 128];
     return {false, 1, code != 0 ? std::string(1, static_cast<char>(code)) : std::string()};
 }

@@ -57,21 +57,9 @@ const std::array<NamedKey, 24>& namedKeys() {
 
 // The one code point of a key text that is a single character, else nothing.
 std::optional<char32_t> singleCodePoint(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    const auto first = static_cast<unsigned char>(text[0]);
-    const std::size_t length = first < 0x80             ? 1
-                               : (first & 0xE0) == 0xC0 ? 2
-                               : (first & 0xF0) == 0xE0 ? 3
-                               : (first & 0xF8) == 0xF0 ? 4
-                                                        : 0;
-    if (length == 0 || text.size() != length) return std::nullopt;
-    char32_t cp = length == 1 ? first : first & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if ((c & 0xC0) != 0x80) return std::nullopt;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    return cp;
+    const Utf8Char c = decodeUtf8(text);
+    if (c.status != Utf8Char::Status::whole || c.length != text.size()) return std::nullopt;
+    return c.codePoint;
 }
 
 WebKey taken(std::string key) {

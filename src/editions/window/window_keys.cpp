@@ -122,22 +122,14 @@ std::string keyOfKeyDown(SDL_Keycode symbol, Uint16 modifiers) {
 std::vector<std::string> keysOfTextInput(std::string_view utf8) {
     std::vector<std::string> keys;
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto first = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = first < 0x80             ? 1
-                                   : (first & 0xE0) == 0xC0 ? 2
-                                   : (first & 0xF0) == 0xE0 ? 3
-                                   : (first & 0xF8) == 0xF0 ? 4
-                                                            : 1;
-        char32_t codePoint = length == 1 ? first : first & (0x7F >> length);
-        bool whole = i + length <= utf8.size() && (length > 1 || first < 0x80);
-        for (std::size_t k = 1; whole && k < length; ++k) {
-            const auto c = static_cast<unsigned char>(utf8[i + k]);
-            whole = (c & 0xC0) == 0x80;
-            codePoint = (codePoint << 6) | (c & 0x3F);
+        const Utf8Char c = decodeUtf8(utf8.substr(i));
+        if (c.status != Utf8Char::Status::whole) {
+            ++i; // a broken or cut-off character loses its first byte, and the rest is read
+            continue;
         }
-        i += whole ? length : 1;
-        if (!whole || codePoint < 0x20 || codePoint == 0x7F) continue;
-        if (const auto code = unicodeToCp437(codePoint))
+        i += c.length;
+        if (c.codePoint < 0x20 || c.codePoint == 0x7F) continue;
+        if (const auto code = unicodeToCp437(c.codePoint))
             keys.emplace_back(1, static_cast<char>(*code));
     }
     return keys;
