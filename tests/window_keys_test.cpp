@@ -53,6 +53,8 @@ const KeyDownCase kKeyDowns[] = {
     {"Ctrl+Shift+Z is still character 26", SDLK_z, KMOD_RCTRL | KMOD_LSHIFT, "\x1a"},
     {"Ctrl+[ is Escape", SDLK_LEFTBRACKET, KMOD_LCTRL, "\x1b"},
     {"Ctrl+\\", SDLK_BACKSLASH, KMOD_LCTRL, "\x1c"},
+    {"Ctrl+^, where the layout has a key of its own for it", SDLK_CARET, KMOD_LCTRL, "\x1e"},
+    {"Ctrl with a key that types no character", SDLK_KP_MULTIPLY, KMOD_LCTRL, ""},
     {"Ctrl with a digit is nothing", SDLK_1, KMOD_LCTRL, ""},
     {"Alt+X is its scan code", SDLK_x, KMOD_LALT, key::extended(45)},
     {"Alt+F", SDLK_f, KMOD_RALT, key::extended(33)},

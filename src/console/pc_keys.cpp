@@ -21,6 +21,12 @@ unsigned char characterScanCode(std::string_view keys, char c) {
 
 } // namespace
 
+char pc::ctrlCharacter(char32_t typed) {
+    if (typed >= 'a' && typed <= 'z') return static_cast<char>(typed - 'a' + 1);
+    if (typed >= 'A' && typed <= '_') return static_cast<char>(typed - 'A' + 1);
+    return 0;
+}
+
 unsigned char pc::altScanCodeOf(unsigned char scanCode) {
     if (scanCode == 0) return 0;
     static constexpr const Key* kKeys[] = {&kUp,     &kDown,     &kLeft,   &kRight,  &kHome, &kEnd,

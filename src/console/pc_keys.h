@@ -44,6 +44,11 @@ inline constexpr Key kEscape{0, 0, 0, 1};
 // Ctrl+2 (Ctrl+@), the NUL character, which the PC reports as this extended key.
 inline constexpr unsigned char kCtrl2 = 3;
 
+// The control character that Ctrl with this character types, as on the PC: 1 to 26 with a
+// letter of either case, 27 to 31 with [ \ ] ^ _; 0 with any other. (Ctrl+@ types no
+// character but the extended key kCtrl2, which only the terminal's NUL byte brings.)
+char ctrlCharacter(char32_t typed);
+
 // The scan code of the same key with Alt, for the scan code of a cursor, editing or function
 // key (or Shift+Tab) alone, with Shift or with Ctrl; 0 for any other code.
 unsigned char altScanCodeOf(unsigned char scanCode);

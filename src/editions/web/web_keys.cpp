@@ -70,10 +70,6 @@ bool isAsciiLetter(char32_t cp) {
     return (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z');
 }
 
-char32_t upper(char32_t cp) {
-    return cp >= 'a' && cp <= 'z' ? cp - 'a' + 'A' : cp;
-}
-
 WebKey namedKey(const BrowserKey& event) {
     for (const NamedKey& named : namedKeys()) {
         if (named.name != event.key) continue;
@@ -98,8 +94,7 @@ WebKey translateBrowserKey(const BrowserKey& event) {
         if (event.alt || (event.shift && isAsciiLetter(*cp))) return {};
         // Ctrl with a letter or one of [ \ ] ^ _ is the control character, as on the PC;
         // Ctrl with a digit, plus or minus is left to the browser's tabs and zoom.
-        const char32_t c = upper(*cp);
-        if (c > '@' && c <= '_') return taken(std::string(1, static_cast<char>(c - '@')));
+        if (const char control = pc::ctrlCharacter(*cp)) return taken(std::string(1, control));
         return {};
     }
     if (event.alt && !altGr) {

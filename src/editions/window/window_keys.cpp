@@ -108,13 +108,10 @@ std::string keyOfKeyDown(SDL_Keycode symbol, Uint16 modifiers) {
         const unsigned char scan = altScanCode(symbol);
         return scan == 0 ? std::string() : key::extended(scan);
     }
-    if (ctrl(modifiers)) {
-        // Ctrl with a letter or one of [ \ ] is the control character, as on the PC.
-        if (symbol >= SDLK_a && symbol <= SDLK_z)
-            return std::string(1, static_cast<char>(symbol - SDLK_a + 1));
-        if (symbol == SDLK_LEFTBRACKET) return "\x1b";
-        if (symbol == SDLK_BACKSLASH) return "\x1c";
-        if (symbol == SDLK_RIGHTBRACKET) return "\x1d";
+    if (ctrl(modifiers) && symbol >= 0) {
+        // Ctrl with a letter or one of [ \ ] ^ _ is the control character, as on the PC.
+        if (const char control = pc::ctrlCharacter(static_cast<char32_t>(symbol)))
+            return std::string(1, control);
     }
     return {}; // typed characters arrive as text input
 }
