@@ -227,6 +227,12 @@ const GoldenFrame kGoldenFrames[] = {
     {"notice_blink_shown", drawNotice, {true, true}},
     {"notice_blink_hidden", drawNotice, {false, true}},
     {"intro_mid_sweep", drawIntroMidSweep, {}},
+    {"farewell",
+     [](TestGame& t) {
+         t.device.typeText("i");
+         EXPECT_EQ(quitDialog(t.game).screen, ScreenId::endProgram);
+     },
+     {}},
     {"main_menu_monochrome",
      [](TestGame& t) {
          t.console().colourDisplay = false;

@@ -95,6 +95,17 @@ type_to_main_menu() {
     xdotool key --delay 40 Return x
 }
 
+# Quits from the main menu: the window then holds the closing line until a key (looked at
+# unless the window shows the frame scaled: quit_from_menu scaled), and the game ends with a key.
+quit_from_menu() {
+    xdotool key --delay 40 f i
+    if [ "${1:-}" != scaled ]; then
+        wait_until shows_frame "$(dirname "${BASH_SOURCE[0]}")/../golden/frames/farewell.png" ||
+            fail "the window does not show the closing line ($differing pixels differ)"
+    fi
+    xdotool key --delay 40 Return
+}
+
 # Waits for the game to end and leaves its exit status in $game_status.
 game_status=
 wait_for_game_exit() {

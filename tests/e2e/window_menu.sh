@@ -27,7 +27,7 @@ for run in "main_menu" "main_menu_monochrome --mono"; do
     xdotool type --delay 40 Säve
     xdotool key --delay 40 Return
     wait_until test -e "$work/Säve.vrt" || fail "no Säve.vrt: $(ls "$work")"
-    xdotool key --delay 40 f i
+    quit_from_menu
     wait_for_game_exit
     [ "$game_status" = 0 ] || fail "exit status $game_status"
 done

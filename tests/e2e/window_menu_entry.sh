@@ -26,7 +26,7 @@ wait_until test -s "$folder/mensa.vrt" || fail "no saved game in $folder: $(ls -
 [ "$(stat -c %a "$folder")" = 700 ] || fail "the folder's mode is $(stat -c %a "$folder")"
 [ ! -e /mensa.vrt ] || fail "the save landed in /"
 grep -q '"Gaius Varius"' "$folder/mensa.vrt" || fail "the saved game: $(cat "$folder/mensa.vrt")"
-xdotool key --delay 40 f i
+quit_from_menu
 wait_for_game_exit
 [ "$game_status" = 0 ] || fail "exit status $game_status"
 echo "window menu entry: ok"

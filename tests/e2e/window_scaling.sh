@@ -32,7 +32,7 @@ wait_until shows_doubled 1280x800+60+100 || fail "the full-screen menu differs i
 xdotool key alt+Return
 wait_until has_size 1280x800 || fail "back from full screen at $(size)"
 take_focus
-xdotool key --delay 40 f i
+quit_from_menu scaled
 wait_for_game_exit
 [ "$game_status" = 0 ] || fail "exit status $game_status"
 
@@ -50,7 +50,7 @@ stretched_menu() {
 }
 type_to_main_menu
 wait_until stretched_menu || fail "the 4:3 menu's title bar has $bar_rows rows"
-xdotool key --delay 40 f i
+quit_from_menu scaled
 wait_for_game_exit
 [ "$game_status" = 0 ] || fail "exit status $game_status"
 echo "window scaling: ok"

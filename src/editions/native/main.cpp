@@ -80,7 +80,9 @@ int main(int argc, char** argv) {
             WindowDevice window(WindowOptions{monochrome, line.fourByThree});
             ClockDice dice(timeOfDayNanos);
             Game game(window, *audio.output, files, dice);
-            return runGame(game, {ScreenId::intro});
+            const int status = runGame(game, {ScreenId::intro});
+            window.holdLastScreen(game.console.screen);
+            return status;
         }
         TerminalDevice terminal(TerminalOptions{monochrome});
         ClockDice dice(timeOfDayNanos);

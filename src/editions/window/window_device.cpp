@@ -166,6 +166,15 @@ void WindowDevice::present(const Screen& screen) {
     drawIfDue(steadyMicros());
 }
 
+void WindowDevice::holdLastScreen(const Screen& screen) {
+    present(screen);
+    try {
+        readKey(*this, -1);
+    } catch (const ProgramInterrupted&) {
+        // closed: the game's own status stands
+    }
+}
+
 std::string WindowDevice::takeKey() {
     return ::takeKey(keys_);
 }

@@ -44,6 +44,10 @@ class WindowDevice : public Device {
     std::uint16_t equipmentWord() override;
     bool canShowPixels() override { return true; }
 
+    // Shows the game's last screen (the closing line) until the player presses a key or
+    // closes the window, as a terminal leaves it in view; at once when the window is closed.
+    void holdLastScreen(const Screen& screen);
+
     const WindowStatistics& statistics() const { return statistics_; }
 
   private:
