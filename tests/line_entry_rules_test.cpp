@@ -87,6 +87,12 @@ TEST(NumberRules, LinesAndTheirResults) {
         {std::string(40, '9'), over, 0},
         {"1E-400", ok, 0},
         {"1E-45", ok, 1e-45f},
+        // Below the normal range a number stays a denormal; only what rounds to 0 is 0.
+        {"1.17549435E-38", ok, FLT_MIN},
+        {"1E-38", ok, 1e-38f},
+        {"1E-40", ok, 1e-40f},
+        {"-1E-40", ok, -1e-40f},
+        {"1E-46", ok, 0},
         {"1E99999999999999999999", over, 0},
         {"1E-99999999999999999999", ok, 0},
         // Beyond 18 significant digits the rest only sets the magnitude.

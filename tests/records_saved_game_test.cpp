@@ -80,6 +80,8 @@ TEST(SavedGame, NumbersComeBackAsTheNumberFormPrintsThem) {
         {3.14159265f, "3.141593", 3.141593f},
         {99.999f, "99.999", 99.999f},
         {1e-8f, "1E-08", 1e-8f},
+        {1e-40f, "9.999946E-41", 1e-40f}, // a denormal stays one
+        {-1.4e-45f, "-1.401298E-45", -1.4e-45f},
     };
     for (const Case& c : cases) {
         CareerState career = exampleCareer();
