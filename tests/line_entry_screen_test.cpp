@@ -174,7 +174,7 @@ TEST(LineEntry, RefusedKeysFasterThanTheBellShareOneBell) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HeadlessDevice device;
-        HeadlessToneOutput tones(device, HeadlessBell::asTone);
+        HeadlessToneOutput tones(device, ToneHearing::heard);
         Console console(device);
         Sound sound(tones);
         device.typeText(std::string(c.pasted, 'q'));

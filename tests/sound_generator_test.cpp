@@ -16,6 +16,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 #include "console/console.h"
 #include "console/sound.h"
+#include "devices/square_voice.h"
 #include "devices/square_wave.h"
 #include "editions/native/silent_tone_output.h"
 #include "editions/native/wav_recorder.h"
@@ -126,6 +127,42 @@ TEST(SquareWave, CarriesThePhaseFromToneToTone) {
     }
     EXPECT_EQ(runs, (std::vector<int>{15, 15, 10}));
     EXPECT_EQ(s.front(), kSquareAmplitude);
+}
+
+// A voice run on a clock catches up with what is due in blocks of its scratch size, says
+// what each block held, and ends the run where the queue runs dry.
+TEST(SquareVoice, RunsOnAClockInBlocksUntilTheQueueRunsDry) {
+    SquareVoice voice(4000); // 10 samples a unit
+    ASSERT_TRUE(voice.queue.tryPush({440, 3}));
+    ASSERT_TRUE(voice.queue.tryPush({0, 2}));
+    std::vector<std::int16_t> scratch(16);
+    struct Held {
+        int busy;
+        bool runBegan;
+        std::uint64_t entriesBegun;
+        bool operator==(const Held&) const = default;
+    };
+    std::vector<Held> blocks;
+    const auto take = [&](const std::int16_t*, const VoiceBlock& held) {
+        blocks.push_back({held.busy, held.runBegan, held.entriesBegun});
+    };
+    std::int64_t rendered = 0;
+    EXPECT_EQ(framesDue(voice, 5'000), 20);
+    EXPECT_FALSE(renderUntil(voice, rendered, 20, scratch, take));
+    EXPECT_EQ(rendered, 20);
+    EXPECT_FALSE(renderUntil(voice, rendered, 45, scratch, take));
+    EXPECT_EQ(voice.queue.unfinished(), 1) << "the silence sounds from sample 30";
+    EXPECT_TRUE(renderUntil(voice, rendered, 100, scratch, take)) << "dry after sample 50";
+    EXPECT_EQ(rendered, 61);
+    EXPECT_EQ(blocks,
+              (std::vector<Held>{
+                  {16, true, 1}, {4, false, 0}, {16, false, 1}, {9, false, 0}, {5, false, 0}}));
+    // The next entry begins a new run.
+    ASSERT_TRUE(voice.queue.tryPush({440, 1}));
+    rendered = 0;
+    blocks.clear();
+    EXPECT_FALSE(renderUntil(voice, rendered, 10, scratch, take));
+    EXPECT_EQ(blocks, (std::vector<Held>{{10, true, 1}}));
 }
 
 TEST(WavRecorder, TheFileIsValidAfterEveryBlockAndWhenTheProcessIsKilled) {

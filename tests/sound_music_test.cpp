@@ -179,7 +179,7 @@ TEST(Sound, BeepWaitsForABackgroundTune) {
 // for the bell before it and its gap.
 TEST(Sound, BeepsInARowStayApartOnTheGenerator) {
     HeadlessDevice device;
-    HeadlessToneOutput tones(device, HeadlessBell::asTone);
+    HeadlessToneOutput tones(device, ToneHearing::heard);
     Console console(device);
     Sound sound(tones);
     beep(console, sound);
@@ -190,6 +190,34 @@ TEST(Sound, BeepsInARowStayApartOnTheGenerator) {
         {kBellTone, 0}, {kBellGap, bell}, {kBellTone, bell + gap}, {kBellGap, 2 * bell + gap}};
     EXPECT_EQ(tones.sounded(), expected);
     EXPECT_EQ(device.bells, 0) << "the generator's bell is the only one";
+}
+
+// The device's bell rings wherever the bell's tone is not heard, unless the player muted the
+// sound; the tone keeps the bell's time on every generator that has one.
+TEST(Sound, TheDevicesBellRingsOnlyWhereTheBellsToneIsNotHeardAndNotMuted) {
+    struct Case {
+        ToneHearing hearing;
+        int deviceBells;
+        bool toneQueued;
+    };
+    const Case cases[] = {
+        {ToneHearing::heard, 0, true},
+        {ToneHearing::unheard, 1, true},
+        {ToneHearing::muted, 0, true},
+        {ToneHearing::bellOnDevice, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.hearing));
+        HeadlessDevice device;
+        HeadlessToneOutput tones(device, c.hearing);
+        Console console(device);
+        Sound sound(tones);
+        beep(console, sound);
+        EXPECT_EQ(device.bells, c.deviceBells);
+        const std::vector<SoundedTone> bell = {{kBellTone, 0},
+                                               {kBellGap, kBellTone.units * kToneUnitMicros}};
+        EXPECT_EQ(tones.sounded(), c.toneQueued ? bell : std::vector<SoundedTone>{});
+    }
 }
 
 TEST(Sound, TheSirenFallsIn146ContiguousTones) {

@@ -55,7 +55,7 @@ TEST(WebToneOutput, WithoutWebAudioTheClockDrainsTheQueueInTheTonesTime) {
     g.at(350'000);
     EXPECT_EQ(g.output.unfinished(), 0);
     EXPECT_EQ(g.output.framesPlayed(), 0u);
-    EXPECT_FALSE(g.output.queueBell()); // unheard, so the device's bell rings
+    EXPECT_EQ(g.output.hearing(), ToneHearing::unheard); // so the device's bell rings
 }
 
 TEST(WebToneOutput, AToneWaitsForWebAudioToStartAndSoundsThere) {
@@ -116,7 +116,7 @@ TEST(WebToneOutput, WebAudioRestsAfterTwoSecondsOfSilenceAndOnlyOnce) {
     EXPECT_EQ(g.page.rests, 1);
     g.output.fill(512);
     EXPECT_EQ(g.page.rests, 1);
-    EXPECT_TRUE(g.output.queueBell()); // heard through Web Audio
+    EXPECT_EQ(g.output.hearing(), ToneHearing::heard); // through Web Audio
 }
 
 } // namespace

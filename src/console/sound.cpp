@@ -15,6 +15,22 @@ template <typename Condition> void waitFor(Console& console, ToneOutput& output,
     while (!done()) sleepMicros(console.device, output.recheckMicros());
 }
 
+// Queues the bell's tone and its silence; false when the queue has no room for the tone.
+bool queueBellTones(ToneOutput& output) {
+    if (!output.tryQueue(kBellTone)) return false;
+    output.tryQueue(kBellGap); // after beep's wait the queue is empty, so this fits as well
+    return true;
+}
+
+// The bell: its tone on the generator, which keeps the bell's time there, and the device's
+// bell wherever that tone is not heard but the player did not mute the sound.
+void soundTheBell(Console& console, ToneOutput& output) {
+    const ToneHearing hearing = output.hearing();
+    const bool toneQueued = hearing != ToneHearing::bellOnDevice && queueBellTones(output);
+    const bool toneHeard = toneQueued && hearing == ToneHearing::heard;
+    if (!toneHeard && hearing != ToneHearing::muted) console.device.ringBell();
+}
+
 void queueTone(Console& console, Sound& sound, Tone tone) {
     if (tone.units <= 0) return;
     waitFor(console, sound.output, [&] { return sound.output.tryQueue(tone); });
@@ -36,7 +52,7 @@ void beep(Console& console, Sound& sound) {
     ToneOutput& output = sound.output;
     waitFor(console, output, [&] { return output.unfinished() == 0; });
     sound.bellQueuedLast = true;
-    if (!output.queueBell()) console.device.ringBell();
+    soundTheBell(console, output);
 }
 
 void beepUnlessRinging(Console& console, Sound& sound) {

@@ -7,6 +7,21 @@
 
 #include "console/tone_queue.h"
 
+// What the player hears of a generator's tones. The console's sound rings the bell by it
+// (beep in console/sound.cpp), the one place that decides where the bell rings.
+enum class ToneHearing {
+    // The tones sound: the bell's tone is the bell.
+    heard,
+    // The tones keep their time in silence (no sound device, or no sound on the page yet):
+    // the bell's tone keeps its time, and the device's bell rings for it.
+    unheard,
+    // The player asked for silence: the bell's tone keeps its time, and nothing rings.
+    muted,
+    // The tones only keep their time, and the bell is the device's alone, taking none (the
+    // terminal of the headless twins).
+    bellOnDevice,
+};
+
 struct ToneOutput {
     virtual ~ToneOutput() = default;
 
@@ -17,19 +32,11 @@ struct ToneOutput {
     virtual int waiting() = 0;
     // How long a producer that waits for the queue to move should sleep before it looks again.
     virtual std::int64_t recheckMicros() = 0;
-    // Rings the bell as a short tone of the generator; false when that tone is not heard, so
-    // the terminal's bell rings as well.
-    virtual bool queueBell() = 0;
+    // Whether the tones are heard now (on the page it changes as Web Audio starts and stops).
+    virtual ToneHearing hearing() = 0;
 };
 
 // The bell on the generator: a short high tone, then a short silence, so that bells rung one
 // after the other stay apart instead of running into one long tone.
 inline constexpr Tone kBellTone{880, 40};
 inline constexpr Tone kBellGap{0, 20};
-
-// Queues the bell's tone and its silence; false when the queue has no room for the tone.
-inline bool queueBellTones(ToneOutput& output) {
-    if (!output.tryQueue(kBellTone)) return false;
-    output.tryQueue(kBellGap); // after beep's wait the queue is empty, so this fits as well
-    return true;
-}

@@ -16,20 +16,18 @@ struct SoundedTone {
     bool operator==(const SoundedTone&) const = default;
 };
 
-// Where the bell rings: on the device alone, taking no time (as a terminal's bell), or as a
-// tone of the generator, taking its time, as on the sound card.
-enum class HeadlessBell { onDevice, asTone };
-
 class HeadlessToneOutput : public ToneOutput {
   public:
-    explicit HeadlessToneOutput(Device& clock, HeadlessBell bell = HeadlessBell::onDevice)
-        : clock_(clock), bell_(bell) {}
+    // By default the bell rings on the device alone, taking no time (as a terminal's bell);
+    // heard, it is a tone of the generator, taking its time, as on the sound card.
+    explicit HeadlessToneOutput(Device& clock, ToneHearing hearing = ToneHearing::bellOnDevice)
+        : clock_(clock), hearing_(hearing) {}
 
     bool tryQueue(Tone tone) override;
     int unfinished() override;
     int waiting() override;
     std::int64_t recheckMicros() override;
-    bool queueBell() override { return bell_ == HeadlessBell::asTone && queueBellTones(*this); }
+    ToneHearing hearing() override { return hearing_; }
 
     // Every entry queued in this run with the time it begins (or began) to sound.
     const std::vector<SoundedTone>& sounded() const { return sounded_; }
@@ -41,7 +39,7 @@ class HeadlessToneOutput : public ToneOutput {
     void dropFinished(std::int64_t now);
 
     Device& clock_;
-    HeadlessBell bell_;
+    ToneHearing hearing_;
     std::vector<SoundedTone> sounded_;
     std::size_t firstUnfinished_ = 0;
 };

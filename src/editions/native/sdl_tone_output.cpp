@@ -47,7 +47,7 @@ std::unique_ptr<SdlToneOutput> SdlToneOutput::open() {
     }
     output->device_ = device;
     output->bufferFrames_ = have.samples;
-    output->wave_ = SquareWave(have.freq);
+    output->voice_.wave = SquareWave(have.freq);
     return output;
 }
 
@@ -65,16 +65,14 @@ SdlToneOutput::~SdlToneOutput() {
 std::int64_t SdlToneOutput::recheckMicros() {
     // The queue moves when the callback runs next, about one block after the last.
     const std::int64_t next = lastCallback_.load(std::memory_order_relaxed) +
-                              std::int64_t{bufferFrames_} * 1'000'000 / wave_.sampleRate();
+                              std::int64_t{bufferFrames_} * 1'000'000 / sampleRate();
     return std::clamp(next - steadyMicros(), kShortestRecheckMicros, kLongestRecheckMicros);
 }
 
 void SdlToneOutput::fill(std::int16_t* samples, int frames) {
     const std::int64_t now = steadyMicros();
     lastCallback_.store(now, std::memory_order_relaxed);
-    const bool wasSounding = wave_.sounding() || wave_.runFrames() > 0;
-    const bool hadEntry = queue_.unfinished() > 0;
-    const int busy = wave_.render(queue_, samples, frames);
-    if (!wasSounding && hadEntry) lastRunStart_.store(now);
-    if (recorder_ != nullptr) recorder_->append(samples, static_cast<std::size_t>(busy));
+    const VoiceBlock held = renderBlock(voice_, samples, frames);
+    if (held.runBegan) lastRunStart_.store(now);
+    if (recorder_ != nullptr) recorder_->append(samples, static_cast<std::size_t>(held.busy));
 }

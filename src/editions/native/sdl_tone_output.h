@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "console/tone_output.h"
-#include "devices/square_wave.h"
+#include "devices/square_voice.h"
 
 class WavRecorder;
 
@@ -22,13 +22,13 @@ class SdlToneOutput : public ToneOutput {
     SdlToneOutput(const SdlToneOutput&) = delete;
     SdlToneOutput& operator=(const SdlToneOutput&) = delete;
 
-    bool tryQueue(Tone tone) override { return queue_.tryPush(tone); }
-    int unfinished() override { return queue_.unfinished(); }
-    int waiting() override { return queue_.waiting(); }
+    bool tryQueue(Tone tone) override { return voice_.queue.tryPush(tone); }
+    int unfinished() override { return voice_.queue.unfinished(); }
+    int waiting() override { return voice_.queue.waiting(); }
     std::int64_t recheckMicros() override;
-    bool queueBell() override { return queueBellTones(*this); }
+    ToneHearing hearing() override { return ToneHearing::heard; }
 
-    int sampleRate() const { return wave_.sampleRate(); }
+    int sampleRate() const { return voice_.wave.sampleRate(); }
     int bufferFrames() const { return bufferFrames_; }
     // When the callback last began a run of entries, on the steady clock (the moment of its
     // first sample within the block that the callback filled).
@@ -39,13 +39,12 @@ class SdlToneOutput : public ToneOutput {
 
   private:
     SdlToneOutput(std::uint32_t device, int rate, int bufferFrames)
-        : device_(device), bufferFrames_(bufferFrames), wave_(rate) {}
+        : device_(device), bufferFrames_(bufferFrames), voice_(rate) {}
 
     std::uint32_t device_;
     int bufferFrames_;
     WavRecorder* recorder_ = nullptr;
-    ToneQueue queue_;
-    SquareWave wave_;
+    SquareVoice voice_;
     std::atomic<std::int64_t> lastCallback_{0};
     std::atomic<std::int64_t> lastRunStart_{0};
 };

@@ -18,8 +18,8 @@ constexpr std::int64_t kShortestRecheckMicros = 100;
 
 } // namespace
 
-SilentToneOutput::SilentToneOutput(bool bellAsTone, WavRecorder* recorder, EntryBegun entryBegun)
-    : bellAsTone_(bellAsTone), recorder_(recorder), entryBegun_(std::move(entryBegun)),
+SilentToneOutput::SilentToneOutput(bool muted, WavRecorder* recorder, EntryBegun entryBegun)
+    : muted_(muted), recorder_(recorder), entryBegun_(std::move(entryBegun)),
       thread_([this] { run(); }) {}
 
 SilentToneOutput::~SilentToneOutput() {
@@ -32,7 +32,7 @@ SilentToneOutput::~SilentToneOutput() {
 }
 
 bool SilentToneOutput::tryQueue(Tone tone) {
-    if (!queue_.tryPush(tone)) return false;
+    if (!voice_.queue.tryPush(tone)) return false;
     {
         std::lock_guard<std::mutex> lock(mutex_); // the generator may be about to sleep
     }
@@ -46,37 +46,28 @@ std::int64_t SilentToneOutput::recheckMicros() {
 }
 
 void SilentToneOutput::run() {
-    const int rate = wave_.sampleRate();
+    const int rate = voice_.wave.sampleRate();
     std::vector<std::int16_t> block(kBlockFrames);
+    const auto take = [this](const std::int16_t* samples, const VoiceBlock& held) {
+        if (entryBegun_) {
+            const std::int64_t now = steadyMicros();
+            for (std::uint64_t i = 0; i < held.entriesBegun; ++i) entryBegun_(now);
+        }
+        if (recorder_ != nullptr) recorder_->append(samples, static_cast<std::size_t>(held.busy));
+    };
     std::unique_lock<std::mutex> lock(mutex_);
     while (!stop_) {
-        wake_.wait(lock, [this] { return stop_ || queue_.unfinished() > 0; });
+        wake_.wait(lock, [this] { return stop_ || voice_.queue.unfinished() > 0; });
         // A run of entries: its samples are due on the steady clock from its first one on.
         const std::int64_t runStart = steadyMicros();
         std::int64_t rendered = 0;
         while (!stop_) {
             // The sample that sounds now counts as rendered, so an entry begins on time.
-            const std::int64_t due = (steadyMicros() - runStart) * rate / 1'000'000 + 1;
-            bool ended = false;
-            while (rendered < due && !ended) {
-                const int frames =
-                    static_cast<int>(std::min<std::int64_t>(due - rendered, kBlockFrames));
-                const std::uint64_t begunBefore = wave_.entriesBegun();
-                const int busy = wave_.render(queue_, block.data(), frames);
-                if (entryBegun_) {
-                    const std::int64_t now = steadyMicros();
-                    for (std::uint64_t i = begunBefore; i < wave_.entriesBegun(); ++i)
-                        entryBegun_(now);
-                }
-                if (recorder_ != nullptr)
-                    recorder_->append(block.data(), static_cast<std::size_t>(busy));
-                rendered += frames;
-                ended = busy < frames;
-            }
-            if (ended) break;
+            const std::int64_t due = framesDue(voice_, steadyMicros() - runStart) + 1;
+            if (renderUntil(voice_, rendered, due, block, take)) break;
             // Sleep until the sounding entry ends.
             const std::int64_t end =
-                runStart + (wave_.entryEndFrame() * 1'000'000 + rate - 1) / rate;
+                runStart + (voice_.wave.entryEndFrame() * 1'000'000 + rate - 1) / rate;
             nextChangeMicros_.store(end, std::memory_order_relaxed);
             wake_.wait_until(lock,
                              std::chrono::steady_clock::time_point(std::chrono::microseconds(end)),

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "console/tone_output.h"
-#include "devices/square_wave.h"
+#include "devices/square_voice.h"
 
 class WavRecorder;
 
@@ -22,28 +22,28 @@ class SilentToneOutput : public ToneOutput {
     // a run of any length takes the same memory; whoever wants their times keeps them.
     using EntryBegun = std::function<void(std::int64_t beginMicros)>;
 
-    // bellAsTone: the bell is only a (silent) tone of the generator, as when muted; otherwise
-    // the terminal's bell rings as well. Either way the tone keeps the bell's time, as on the
-    // sound card, and is recorded. The recorder, when given, receives every generated sample.
-    SilentToneOutput(bool bellAsTone, WavRecorder* recorder, EntryBegun entryBegun = {});
+    // muted: the player asked for silence (--mute), so the bell rings nowhere; otherwise
+    // there is no sound device, and the terminal's bell stands in for the bell's tone. Either
+    // way the tone keeps the bell's time, as on the sound card, and is recorded. The recorder,
+    // when given, receives every generated sample.
+    SilentToneOutput(bool muted, WavRecorder* recorder, EntryBegun entryBegun = {});
     ~SilentToneOutput() override;
     SilentToneOutput(const SilentToneOutput&) = delete;
     SilentToneOutput& operator=(const SilentToneOutput&) = delete;
 
     bool tryQueue(Tone tone) override;
-    int unfinished() override { return queue_.unfinished(); }
-    int waiting() override { return queue_.waiting(); }
+    int unfinished() override { return voice_.queue.unfinished(); }
+    int waiting() override { return voice_.queue.waiting(); }
     std::int64_t recheckMicros() override;
-    bool queueBell() override { return queueBellTones(*this) && bellAsTone_; }
+    ToneHearing hearing() override { return muted_ ? ToneHearing::muted : ToneHearing::unheard; }
 
   private:
     void run();
 
-    const bool bellAsTone_;
+    const bool muted_;
     WavRecorder* const recorder_;
     const EntryBegun entryBegun_;
-    ToneQueue queue_;
-    SquareWave wave_{kPreferredSampleRate};
+    SquareVoice voice_{kPreferredSampleRate};
     std::atomic<std::int64_t> nextChangeMicros_{0};
     std::mutex mutex_;
     std::condition_variable wake_;

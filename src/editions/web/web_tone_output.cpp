@@ -23,7 +23,7 @@ constexpr std::int64_t kLongestWakeMicros = 200'000;
 } // namespace
 
 WebToneOutput::WebToneOutput(Device& clock, int sampleRate, WebAudioControl control)
-    : clock_(clock), control_(std::move(control)), wave_(sampleRate),
+    : clock_(clock), control_(std::move(control)), voice_(sampleRate),
       clockStart_(clock.nowMicros()) {}
 
 void WebToneOutput::restartClock(std::int64_t now) {
@@ -45,48 +45,40 @@ void WebToneOutput::runOnClock() {
         wakingSince_ = -1;
         restartClock(now);
     }
-    const int rate = wave_.sampleRate();
     // Counted in samples from the run's start, so no rounding adds up from call to call.
-    std::int64_t due = (now - clockStart_) * rate / 1'000'000 - clockFrames_;
     samples_.resize(kClockSlice);
-    while (due > 0) {
-        const int frames = static_cast<int>(std::min<std::int64_t>(due, kClockSlice));
-        const int busy = wave_.render(queue_, samples_.data(), frames);
-        if (busy < frames) { // the queue ran dry: the generator idles from now on
-            restartClock(now);
-            return;
-        }
-        clockFrames_ += frames;
-        due -= frames;
-    }
+    const auto nobodyListens = [](const std::int16_t*, const VoiceBlock&) {};
+    if (renderUntil(voice_, clockFrames_, framesDue(voice_, now - clockStart_), samples_,
+                    nobodyListens))
+        restartClock(now); // the queue ran dry: the generator idles from now on
 }
 
 bool WebToneOutput::tryQueue(Tone tone) {
     runOnClock();
-    if (!queue_.tryPush(tone)) return false;
+    if (!voice_.queue.tryPush(tone)) return false;
     wake();
     return true;
 }
 
 int WebToneOutput::unfinished() {
     runOnClock();
-    return queue_.unfinished();
+    return voice_.queue.unfinished();
 }
 
 int WebToneOutput::waiting() {
     runOnClock();
-    return queue_.waiting();
+    return voice_.queue.waiting();
 }
 
 std::int64_t WebToneOutput::recheckMicros() {
-    const int rate = wave_.sampleRate();
+    const int rate = voice_.wave.sampleRate();
     std::int64_t next;
     if (playing_) {
         // The queue moves when Web Audio asks for samples next, about a buffer after the last.
         next = lastFill_ + std::int64_t{lastFillFrames_} * 1'000'000 / rate - clock_.nowMicros();
     } else {
         runOnClock();
-        next = (wave_.entryEndFrame() - wave_.runFrames()) * 1'000'000 / rate;
+        next = (voice_.wave.entryEndFrame() - voice_.wave.runFrames()) * 1'000'000 / rate;
     }
     return std::clamp(next, kShortestRecheckMicros, kLongestRecheckMicros);
 }
@@ -98,11 +90,11 @@ const float* WebToneOutput::fill(int frames) {
     lastFillFrames_ = frames;
     samples_.resize(static_cast<std::size_t>(frames));
     output_.resize(static_cast<std::size_t>(frames));
-    const int busy = wave_.render(queue_, samples_.data(), frames);
+    const int busy = renderBlock(voice_, samples_.data(), frames).busy;
     framesPlayed_ += static_cast<std::uint64_t>(busy);
     idleFrames_ = busy > 0 ? 0 : idleFrames_ + frames;
-    if (idleFrames_ >= std::int64_t{kIdleSecondsBeforeRest} * wave_.sampleRate() &&
-        queue_.unfinished() == 0 && !resting_) {
+    if (idleFrames_ >= std::int64_t{kIdleSecondsBeforeRest} * voice_.wave.sampleRate() &&
+        voice_.queue.unfinished() == 0 && !resting_) {
         resting_ = true;
         control_.rest();
     }
@@ -122,5 +114,5 @@ void WebToneOutput::setPlaying(bool playing) {
     playing_ = playing;
     restartClock(clock_.nowMicros());
     // A tone queued while Web Audio was going to rest wakes it again.
-    if (!playing && queue_.unfinished() > 0) wake();
+    if (!playing && voice_.queue.unfinished() > 0) wake();
 }

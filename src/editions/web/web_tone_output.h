@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "console/tone_output.h"
-#include "devices/square_wave.h"
+#include "devices/square_voice.h"
 
 struct Device;
 
@@ -31,7 +31,9 @@ class WebToneOutput : public ToneOutput {
     int unfinished() override;
     int waiting() override;
     std::int64_t recheckMicros() override;
-    bool queueBell() override { return queueBellTones(*this) && playing_; }
+    // Heard while Web Audio plays; otherwise (muted by the player, or no gesture yet) the
+    // page cannot tell which, and the page's device has no bell of its own either way.
+    ToneHearing hearing() override { return playing_ ? ToneHearing::heard : ToneHearing::unheard; }
 
     // Web Audio asks for the next samples, -1 to 1; the page plays them (or mutes them).
     const float* fill(int frames);
@@ -50,8 +52,7 @@ class WebToneOutput : public ToneOutput {
 
     Device& clock_;
     WebAudioControl control_;
-    ToneQueue queue_;
-    SquareWave wave_;
+    SquareVoice voice_;
     bool playing_ = false;
     // The generator has run on the clock for clockFrames_ samples since clockStart_.
     std::int64_t clockStart_ = 0;
