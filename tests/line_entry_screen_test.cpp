@@ -65,6 +65,25 @@ TEST(LineEntry, TheCursorShowsTheEditPositionWhileTyping) {
     EXPECT_TRUE(looked);
 }
 
+// Ins turns the insert mode on and off, and the cursor is tall while it is on; the next
+// entry begins in overwrite mode with the underline.
+TEST(LineEntry, TheCursorIsTallWhileTheInsertModeIsOn) {
+    TestGame t;
+    std::vector<bool> tall;
+    int wait = 0;
+    t.device.typeText("a");
+    t.device.whenOutOfKeys = [&] {
+        tall.push_back(t.screen().cursorTall);
+        if (wait++ < 2)
+            typeExtended(t, {key::scan::kInsert});
+        else
+            t.device.typeText("\r");
+    };
+    EXPECT_EQ(enterText(t), "a");
+    EXPECT_EQ(tall, (std::vector<bool>{false, true, false}));
+    EXPECT_FALSE(t.screen().cursorTall);
+}
+
 TEST(LineEntry, TheEchoWrapsPastColumn80AndShrinksAgain) {
     TestGame t;
     moveCursor(t.console(), 10, 70);

@@ -106,18 +106,22 @@ TEST(PixelRenderer, TheGraphicsModeShowsTheSurfaceTwiceAndTextOnItsEightByEightG
     EXPECT_EQ(frame.pixel(8, 150), kBlack);
 }
 
-TEST(PixelRenderer, TheUnderlineCursorBlinksOnItsCellsTwoLowerScanLines) {
+// The underline on the cell's scan lines 13 and 14; in insert mode the lower half, 8 to 15.
+TEST(PixelRenderer, TheCursorBlinksOnItsCellsLowerScanLinesAndIsTallInInsertMode) {
     struct Case {
         bool visible;
         int column;
         BlinkPhase phase;
+        bool tall;
         bool lit;
     };
     const Case cases[] = {
-        {true, 11, {true, true}, true},
-        {true, 11, {true, false}, false},
-        {false, 11, {true, true}, false},
-        {true, 81, {true, true}, true}, // a full row: the cursor waits on its last cell
+        {true, 11, {true, true}, false, true},
+        {true, 11, {true, false}, false, false},
+        {false, 11, {true, true}, false, false},
+        {true, 81, {true, true}, false, true}, // a full row: the cursor waits on its last cell
+        {true, 11, {true, true}, true, true},
+        {true, 11, {true, false}, true, false},
     };
     for (const Case& c : cases) {
         Screen screen;
@@ -125,15 +129,17 @@ TEST(PixelRenderer, TheUnderlineCursorBlinksOnItsCellsTwoLowerScanLines) {
         screen.cursorRow = 5;
         screen.cursorColumn = c.column;
         screen.cursorVisible = c.visible;
+        screen.cursorTall = c.tall;
         const RgbaFrame frame = render(screen, c.phase);
         const int left = (std::min(c.column, 80) - 1) * 8;
-        const Rgb cursor = c.lit ? kYellow : kBlue;
-        for (int x = left; x < left + 8; ++x) {
-            EXPECT_EQ(frame.pixel(x, 4 * 16 + 12), kBlue);
-            EXPECT_EQ(frame.pixel(x, 4 * 16 + 13), cursor);
-            EXPECT_EQ(frame.pixel(x, 4 * 16 + 14), cursor);
-            EXPECT_EQ(frame.pixel(x, 4 * 16 + 15), kBlue);
-        }
+        const int first = c.tall ? 8 : 13;
+        const int last = c.tall ? 15 : 14;
+        for (int x = left; x < left + 8; ++x)
+            for (int line = 0; line < 16; ++line) {
+                const bool underCursor = c.lit && line >= first && line <= last;
+                EXPECT_EQ(frame.pixel(x, 4 * 16 + line), underCursor ? kYellow : kBlue)
+                    << "column " << c.column << (c.tall ? " tall" : "") << ", line " << line;
+            }
     }
 }
 

@@ -1,16 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstdlib>
-#include <exception>
-#include <pty.h>
 #include <string>
 #include <string_view>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "console/screen.h"
-#include "editions/terminal/terminal_device.h"
+#include "terminal_pty.h"
 
 namespace {
 
@@ -22,50 +16,19 @@ void putText(Screen& screen, int row, std::string_view text) {
     ++screen.revision;
 }
 
-// The real terminal device on a pseudo-terminal of 80 columns and the given rows, in a child
-// process: it presents a screen, then the same with a character on row 25, then without it
-// again. Returns everything the device wrote; the device leaves without printing its last
-// screen, so each text in the output was drawn.
+// The terminal device on a terminal of 80 columns and the given rows presents a screen, then
+// the same with a character on row 25, then without it again. Returns everything it wrote;
+// it leaves without printing its last screen, so each text in the output was drawn.
 std::string presentedOnRows(unsigned short rows) {
-    winsize size{};
-    size.ws_row = rows;
-    size.ws_col = 80;
-    int master = -1;
-    const pid_t child = forkpty(&master, nullptr, nullptr, &size);
-    if (child < 0) {
-        ADD_FAILURE() << "forkpty failed";
-        return {};
-    }
-    if (child == 0) {
-        try {
-            setenv("TERM", "xterm", 1);
-            TerminalDevice terminal(TerminalOptions{});
-            Screen screen;
-            putText(screen, 1, "FIRSTROW");
-            terminal.present(screen);
-            putText(screen, 25, "X");
-            terminal.present(screen);
-            putText(screen, 25, " ");
-            terminal.present(screen);
-        } catch (...) {
-            _exit(3);
-        }
-        _exit(0);
-    }
-    std::string written;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = read(master, buffer, sizeof buffer);
-        if (n > 0)
-            written.append(buffer, static_cast<std::size_t>(n));
-        else if (n == 0 || errno != EINTR)
-            break; // EIO once the child has closed the terminal
-    }
-    close(master);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    return written;
+    return terminalOutput("xterm", rows, [](TerminalDevice& terminal) {
+        Screen screen;
+        putText(screen, 1, "FIRSTROW");
+        terminal.present(screen);
+        putText(screen, 25, "X");
+        terminal.present(screen);
+        putText(screen, 25, " ");
+        terminal.present(screen);
+    });
 }
 
 // A terminal of 24 rows shows rows 1 to 24 as long as row 25 is empty; should row 25 hold

@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::string_view kQuestionMark = "? ";
 constexpr std::string_view kInterrupted = "*Unterbrochen*";
-// The usual exit status of a program stopped by an interrupt.
 
 // The cursor shows the edit position for as long as an entry lasts, however it ends.
 struct CursorShown {
@@ -24,6 +23,7 @@ struct CursorShown {
 
     void setCursor(bool visible) {
         console.screen.cursorVisible = visible;
+        console.screen.cursorTall = false;
         ++console.screen.revision;
     }
     Console& console;
@@ -34,6 +34,10 @@ std::string readLine(Console& console, Sound& sound) {
     LineEcho echo = beginEcho(console);
     for (;;) {
         showLine(console, echo, editor);
+        if (console.screen.cursorTall != editor.insertMode) {
+            console.screen.cursorTall = editor.insertMode;
+            ++console.screen.revision;
+        }
         presentScreen(console);
         switch (applyKey(editor, readKey(console.device, -1))) {
         case KeyEffect::enter:

@@ -25,8 +25,10 @@ struct Screen {
     // 1-based. A column of 81 means the row is full and the next character wraps first.
     int cursorRow = 1;
     int cursorColumn = 1;
-    // The cursor is shown only while a line is typed.
+    // The cursor is shown only while a line is typed; in insert mode it covers the lower half
+    // of its cell, as on a PC, and is an underline otherwise.
     bool cursorVisible = false;
+    bool cursorTall = false;
     // The pixels of the graphics mode, drawn under the text.
     PixelSurface pixels;
     // Bumped on every change, so a device can tell cheaply whether anything is new.

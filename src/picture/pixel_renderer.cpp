@@ -26,9 +26,12 @@ const std::array<Rgb, 16> kPcColours = {{
 
 namespace {
 
-// The BIOS's underline cursor in a 16-line cell: scan lines 13 and 14.
+// The BIOS's underline cursor in a 16-line cell: scan lines 13 and 14; in insert mode the
+// lower half, lines 8 to 15.
 constexpr int kCursorFirstLine = 13;
 constexpr int kCursorLastLine = 14;
+constexpr int kTallCursorFirstLine = 8;
+constexpr int kTallCursorLastLine = 15;
 
 // A colour as the four bytes of one frame pixel.
 using Pixel = std::array<std::uint8_t, 4>;
@@ -65,7 +68,9 @@ void renderText(const Screen& screen, BlinkPhase phase, RgbaFrame& frame) {
     const int row = std::clamp(screen.cursorRow, 1, kScreenRows);
     const int column = std::clamp(screen.cursorColumn, 1, kScreenColumns);
     const Pixel ink = pixelOf(kPcColours[screen.at(row, column).foreground & 15]);
-    for (int line = kCursorFirstLine; line <= kCursorLastLine; ++line)
+    const int first = screen.cursorTall ? kTallCursorFirstLine : kCursorFirstLine;
+    const int last = screen.cursorTall ? kTallCursorLastLine : kCursorLastLine;
+    for (int line = first; line <= last; ++line)
         putGlyphRow(pixelAt(frame, (column - 1) * kGlyphWidth, (row - 1) * kTextGlyphHeight + line),
                     0xFF, ink, ink);
 }

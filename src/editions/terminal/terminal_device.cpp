@@ -143,6 +143,8 @@ void TerminalDevice::checkTerminalType() {
         throw DeviceUnusable(std::string("the terminal type '") + term +
                              "' cannot place the cursor; VORTAN needs one that can.");
     usesAlternateScreen_ = facts.alternateScreen;
+    blockCursor_ = facts.blockCursor;
+    ownCursor_ = facts.ownCursor;
     gResetLength = std::min(facts.resetSequence.size(), sizeof gResetSequence);
     std::memcpy(gResetSequence, facts.resetSequence.data(), gResetLength);
     // The Linux console's fonts have no Braille: the intro's lines are drawn in blocks.
@@ -203,13 +205,17 @@ void TerminalDevice::silenceStderr() {
 }
 
 TerminalDevice::~TerminalDevice() {
-    if (open_) endwin();
+    if (open_) {
+        giveBackCursorShape();
+        endwin();
+    }
     restoreStderr();
 }
 
 void TerminalDevice::close(const Screen& lastScreen) {
     if (!open_) return;
     present(lastScreen);
+    giveBackCursorShape();
     endwin();
     restoreStderr();
     open_ = false;
@@ -268,6 +274,18 @@ void TerminalDevice::placeCursor() {
     const int column = std::clamp(shown_.cursorColumn, 1, kScreenColumns);
     move(row - 1, column - 1);
     curs_set(shown_.cursorVisible ? 1 : 0);
+    // Insert mode shows as a block where the terminal can change the cursor's shape.
+    if (shown_.cursorTall != cursorBlock_ && !blockCursor_.empty()) {
+        cursorBlock_ = shown_.cursorTall;
+        const std::string& control = cursorBlock_ ? blockCursor_ : ownCursor_;
+        writeAll(STDOUT_FILENO, control.data(), control.size());
+    }
+}
+
+void TerminalDevice::giveBackCursorShape() {
+    if (!cursorBlock_) return;
+    cursorBlock_ = false;
+    writeAll(STDOUT_FILENO, ownCursor_.data(), ownCursor_.size());
 }
 
 void TerminalDevice::redrawAll() {
@@ -326,12 +344,13 @@ void TerminalDevice::present(const Screen& screen) {
             if (!wasTooSmall) drawCell(row, column, cell);
             changed = true;
         }
-    const bool cursorMoved = screen.cursorRow != shown_.cursorRow ||
-                             screen.cursorColumn != shown_.cursorColumn ||
-                             screen.cursorVisible != shown_.cursorVisible;
+    const bool cursorMoved =
+        screen.cursorRow != shown_.cursorRow || screen.cursorColumn != shown_.cursorColumn ||
+        screen.cursorVisible != shown_.cursorVisible || screen.cursorTall != shown_.cursorTall;
     shown_.cursorRow = screen.cursorRow;
     shown_.cursorColumn = screen.cursorColumn;
     shown_.cursorVisible = screen.cursorVisible;
+    shown_.cursorTall = screen.cursorTall;
     // On 24 rows a screen that uses row 25 gets the message instead, and back.
     if (LINES >= kRowsNeeded && COLS >= kScreenColumns && rowsMissing() != wasTooSmall) {
         handleResize();
@@ -355,6 +374,7 @@ void TerminalDevice::readTerminal() {
 void TerminalDevice::suspend() {
     // Like any terminal program: the terminal as it was while stopped, all set up again
     // and the whole screen drawn anew on the way back.
+    giveBackCursorShape(); // the shell gets its own; the block comes back with the game
     endwin();
     std::signal(SIGTSTP, SIG_DFL);
     std::raise(SIGTSTP);

@@ -58,6 +58,7 @@ class TerminalDevice : public Device {
     void drawCell(int row, int column, const Cell& cell);
     void redrawAll();
     void placeCursor();
+    void giveBackCursorShape();
     void handleResize();
     void showTooSmall();
     bool rowsMissing() const;
@@ -77,5 +78,8 @@ class TerminalDevice : public Device {
     TerminalColours colours_;
     bool monochrome_ = false;
     bool usesAlternateScreen_ = false;
+    std::string blockCursor_; // the terminal's controls for the cursor's shape, if any
+    std::string ownCursor_;
+    bool cursorBlock_ = false; // the block of the insert mode is shown
     std::uint64_t presentedRevision_ = ~0ull;
 };

@@ -24,6 +24,12 @@ TerminfoFacts lookUpTerminal() {
     facts.alternateScreen = capability("smcup") != nullptr;
     for (const char* name : {"rmcup", "sgr0", "cnorm"})
         if (const char* value = capability(name)) facts.resetSequence += value;
+    // Ss takes the DECSCUSR shape: 1 a blinking block, 0 the terminal's own.
+    if (const char* shape = capability("Ss")) {
+        facts.blockCursor = tiparm(shape, 1);
+        facts.ownCursor = tiparm(shape, 0);
+        facts.resetSequence += facts.ownCursor;
+    }
     del_curterm(cur_term);
     cur_term = nullptr;
     return facts;
