@@ -12,11 +12,11 @@ GAME_FLAGS = -DCMAKE_BUILD_TYPE=Release -DVORTAN_TESTS=OFF -DVORTAN_BENCH=OFF \
 
 # Debian's emcc finds Debian's own acorn module only through NODE_PATH.
 EMCC_ENV = NODE_PATH=/usr/share/nodejs
-WEB_FLAGS = -DCMAKE_BUILD_TYPE=Release -DVORTAN_TESTS=OFF \
+WEB_FLAGS = -DCMAKE_BUILD_TYPE=Release -DVORTAN_TESTS=ON \
 	-DVORTAN_GLYPH_GENERATOR=$(CURDIR)/build-host/glyph_table_generator
 
 .PHONY: all play test install deb deb-check deps deps-test deps-deb deps-web bench clean web \
-	web-test-page web-configure
+	web-test-page web-configure node-tests
 
 all: deps
 	cmake -S . -B build $(GAME_FLAGS)
@@ -25,7 +25,7 @@ all: deps
 play: all
 	./build/vortan
 
-test: deps-test web-test-page
+test: deps-test web-test-page node-tests
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVORTAN_SANITIZE=ON -DVORTAN_BENCH=ON
 	cmake --build build-test -j $(JOBS)
 	cd build-test && ctest --output-on-failure -j $(JOBS)
@@ -49,6 +49,11 @@ web: web-configure
 # The page the browser test drives (build-web-test/), which can read its screen as text.
 web-test-page: web-configure
 	$(EMCC_ENV) cmake --build build-emscripten -j $(JOBS) --target vortan_web_test
+
+# The game's tests that need no device, compiled by em++ for node
+# (build-emscripten/tests/node/); after the test page, which builds the same objects.
+node-tests: web-test-page
+	$(EMCC_ENV) cmake --build build-emscripten -j $(JOBS) --target vortan_tests_node
 
 web-configure: deps-web
 	cmake -S tools/glyph_tables -B build-host -DCMAKE_BUILD_TYPE=Release

@@ -124,6 +124,10 @@ class Run {
         : seed_(seed), budget_(keyBudget), source_(seed) {}
 
     Report play() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        // No threads in this build: the test's time limit ends a stalled run instead.
+        while (report_.keys < budget_ && report_.failure.empty()) playCareer();
+#else
         std::thread watchdog([this] { watch(); });
         while (report_.keys < budget_ && report_.failure.empty()) playCareer();
         {
@@ -132,6 +136,7 @@ class Run {
         }
         wake_.notify_one();
         watchdog.join();
+#endif
         return report_;
     }
 

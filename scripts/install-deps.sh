@@ -47,6 +47,7 @@ test_packages=(
 web_packages=(
     emscripten # the compiler to WebAssembly
     nodejs     # which emcc runs on
+    googletest # the source of GoogleTest, compiled with em++ for the tests that node runs
 )
 browser_test_packages=(
     chromium # the browser the web edition's test drives, headless

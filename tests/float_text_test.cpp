@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
-#include <cstdint>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -36,9 +35,8 @@ void expectReading(const Reader& reader, std::string_view text, const FloatCase&
     const FloatReading reading = reader.read(text);
     EXPECT_EQ(reading.error, c.error);
     EXPECT_EQ(reading.length, c.length);
-    // bit for bit, so that -0 is not 0
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(reading.value), std::bit_cast<std::uint32_t>(c.value))
-        << reading.value << " instead of " << c.value;
+    EXPECT_EQ(reading.value, c.value);
+    EXPECT_EQ(std::signbit(reading.value), std::signbit(c.value)) << "-0 is not 0";
 }
 
 TEST(FloatText, BothReadersReadTheTableAlike) {

@@ -32,6 +32,8 @@ run bash "$script" --test
 asked | grep -qw tmux || fail "--test: $(asked)"
 asked | grep -qw libgtest-dev || fail "--test: $(asked)"
 grep -q "^npm ci" "$fake/apt-get.log" || fail "--test installs no npm packages"
+run bash "$script" --web
+asked | grep -qw googletest || fail "--web: $(asked)"
 run bash "$script" --deb
 asked | grep -qw debhelper || fail "--deb: $(asked)"
 
