@@ -13,7 +13,7 @@
 #include "career/tunes.h"
 #include "console/console.h"
 #include "console/sound.h"
-#include "editions/native/sdl_tone_output.h"
+#include "editions/sound_card/sdl_tone_output.h"
 #include "editions/native/silent_tone_output.h"
 #include "testing/real_clock_device.h"
 
@@ -109,7 +109,7 @@ int main() {
                     "SDL_DISKAUDIOFILE=/dev/null to measure SDL's path\n");
         return 0;
     }
-    card->start(nullptr);
+    card->start({});
     tuneCpu("SDL", *card);
     firstSampleLatency(*card);
     return 0;

@@ -191,6 +191,61 @@ TEST(PixelRenderer, OnlyWhatTheScreenShowsBlinkingTurns) {
     }
 }
 
+// A device draws only the rows that changed: those rows, drawn over the earlier frame, give
+// the frame of the new picture, and no other row is named.
+TEST(PixelRenderer, OnlyTheRowsThatChangedAreDrawnAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(Screen&, BlinkPhase&)> change;
+        FrameRows rows;
+    };
+    const auto bits = [](std::initializer_list<int> rows) {
+        FrameRows set = 0;
+        for (int row : rows) set |= FrameRows{1} << (row - 1);
+        return set;
+    };
+    const Case cases[] = {
+        {"nothing", [](Screen&, BlinkPhase&) {}, 0},
+        {"a cell", [](Screen& s, BlinkPhase&) { s.at(7, 3).character = 'x'; }, bits({7})},
+        {"a colour", [](Screen& s, BlinkPhase&) { s.at(9, 80).background = 4; }, bits({9})},
+        {"the blink turned",
+         [](Screen&, BlinkPhase& p) { p.cellsShown = false; },
+         bits({12})}, // the blinking cell's row only
+        {"the cursor moved",
+         [](Screen& s, BlinkPhase&) { s.cursorRow = 20; },
+         bits({5, 20})},
+        {"the cursor turned", [](Screen&, BlinkPhase& p) { p.cursorShown = false; }, bits({5})},
+        {"insert mode", [](Screen& s, BlinkPhase&) { s.cursorTall = true; }, bits({5})},
+        {"the graphics mode", [](Screen& s, BlinkPhase&) { s.pixels.graphicsMode = true; },
+         kAllFrameRows},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen before;
+        for (Cell& cell : before.cells) cell = Cell{'.', 7, 1, false};
+        before.at(12, 40).blink = true;
+        before.cursorVisible = true;
+        before.cursorRow = 5;
+        before.cursorColumn = 10;
+        const BlinkPhase beforePhase{};
+        Screen now = before;
+        BlinkPhase nowPhase = beforePhase;
+        c.change(now, nowPhase);
+        const FrameRows rows = changedRows(before, beforePhase, now, nowPhase);
+        EXPECT_EQ(rows, c.rows);
+        RgbaFrame frame = render(before, beforePhase);
+        renderRows(now, nowPhase, rows, frame);
+        EXPECT_EQ(frame.bytes, render(now, nowPhase).bytes);
+    }
+
+    // In the graphics mode a lit pixel changes its text row.
+    Screen before;
+    before.pixels.graphicsMode = true;
+    Screen now = before;
+    setPixel(now.pixels, 300, 150, true); // pixel row 150: text row 19
+    EXPECT_EQ(changedRows(before, {}, now, {}), bits({19}));
+}
+
 // Whole screens against their golden frames.
 struct GoldenFrame {
     const char* name;

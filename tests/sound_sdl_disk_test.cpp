@@ -13,7 +13,7 @@
 #include "career/tunes.h"
 #include "console/console.h"
 #include "console/sound.h"
-#include "editions/native/sdl_tone_output.h"
+#include "editions/sound_card/sdl_tone_output.h"
 #include "testing/real_clock_device.h"
 
 namespace {
@@ -75,7 +75,7 @@ TEST(SdlDiskAudio, TheSirenAndATuneReachTheCardUnbrokenAtTheirPitchesAndLengths)
     const int rate = output->sampleRate();
     ASSERT_EQ(rate, 48000);
     const std::int64_t perUnit = 120;
-    output->start(nullptr);
+    output->start({});
 
     RealClockDevice device;
     Console console(device);

@@ -50,9 +50,13 @@ void putGlyphRow(std::uint8_t* at, std::uint8_t bits, const Pixel& ink, const Pi
         std::memcpy(at, ((bits >> (7 - x)) & 1) ? ink.data() : paper.data(), 4);
 }
 
-void renderText(const Screen& screen, BlinkPhase phase, RgbaFrame& frame) {
+bool inRows(FrameRows rows, int row) {
+    return (rows >> (row - 1)) & 1u;
+}
+
+void renderText(const Screen& screen, BlinkPhase phase, FrameRows rows, RgbaFrame& frame) {
     for (int row = 1; row <= kScreenRows; ++row)
-        for (int column = 1; column <= kScreenColumns; ++column) {
+        for (int column = 1; column <= kScreenColumns && inRows(rows, row); ++column) {
             const Cell& cell = screen.at(row, column);
             const Pixel ink = pixelOf(kPcColours[cell.foreground & 15]);
             const Pixel paper = pixelOf(kPcColours[cell.background & 7]);
@@ -66,6 +70,7 @@ void renderText(const Screen& screen, BlinkPhase phase, RgbaFrame& frame) {
     if (!screen.cursorVisible || !phase.cursorShown) return;
     // A cursor past the last column (a full row) stands on the last cell, as on the PC.
     const int row = std::clamp(screen.cursorRow, 1, kScreenRows);
+    if (!inRows(rows, row)) return;
     const int column = std::clamp(screen.cursorColumn, 1, kScreenColumns);
     const Pixel ink = pixelOf(kPcColours[screen.at(row, column).foreground & 15]);
     const int first = screen.cursorTall ? kTallCursorFirstLine : kCursorFirstLine;
@@ -75,12 +80,12 @@ void renderText(const Screen& screen, BlinkPhase phase, RgbaFrame& frame) {
                     0xFF, ink, ink);
 }
 
-void renderGraphics(const Screen& screen, RgbaFrame& frame) {
+void renderGraphics(const Screen& screen, FrameRows rows, RgbaFrame& frame) {
     const PixelSurface& pixels = screen.pixels;
     const Pixel ink = pixelOf(kPcColours[pixels.foregroundColour & 15]);
     const Pixel paper = pixelOf(kPcColours[0]);
     for (int row = 1; row <= kScreenRows; ++row)
-        for (int column = 1; column <= kScreenColumns; ++column) {
+        for (int column = 1; column <= kScreenColumns && inRows(rows, row); ++column) {
             const std::uint64_t bits = pixels.cellBits(row, column);
             const GraphicsGlyph& glyph = kGraphicsGlyphs[screen.at(row, column).character];
             for (int y = 0; y < kCellPixels; ++y) {
@@ -100,10 +105,67 @@ void renderGraphics(const Screen& screen, RgbaFrame& frame) {
 
 } // namespace
 
-void renderFrame(const Screen& screen, BlinkPhase phase, RgbaFrame& frame) {
+namespace {
+
+// Where the cursor's pixels stand in a picture, if it shows.
+struct DrawnCursor {
+    bool shown = false;
+    int row = 0;
+    int column = 0;
+    bool tall = false;
+    std::uint8_t ink = 0;
+    friend bool operator==(const DrawnCursor&, const DrawnCursor&) = default;
+};
+
+DrawnCursor drawnCursor(const Screen& screen, BlinkPhase phase) {
+    if (screen.pixels.graphicsMode || !screen.cursorVisible || !phase.cursorShown) return {};
+    const int row = std::clamp(screen.cursorRow, 1, kScreenRows);
+    const int column = std::clamp(screen.cursorColumn, 1, kScreenColumns);
+    return {true, row, column, screen.cursorTall,
+            static_cast<std::uint8_t>(screen.at(row, column).foreground & 15)};
+}
+
+FrameRows rowBit(int row) {
+    return FrameRows{1} << (row - 1);
+}
+
+} // namespace
+
+FrameRows changedRows(const Screen& before, BlinkPhase beforePhase, const Screen& now,
+                      BlinkPhase nowPhase) {
+    const bool graphics = now.pixels.graphicsMode;
+    if (before.pixels.graphicsMode != graphics ||
+        (graphics && before.pixels.foregroundColour != now.pixels.foregroundColour))
+        return kAllFrameRows;
+    const bool blinkTurned = !graphics && beforePhase.cellsShown != nowPhase.cellsShown;
+    FrameRows rows = 0;
+    for (int row = 1; row <= kScreenRows; ++row)
+        for (int column = 1; column <= kScreenColumns; ++column) {
+            const Cell& cell = now.at(row, column);
+            if (cell != before.at(row, column) || (blinkTurned && cell.blink) ||
+                (graphics &&
+                 now.pixels.cellBits(row, column) != before.pixels.cellBits(row, column))) {
+                rows |= rowBit(row);
+                break;
+            }
+        }
+    const DrawnCursor cursorBefore = drawnCursor(before, beforePhase);
+    const DrawnCursor cursorNow = drawnCursor(now, nowPhase);
+    if (cursorBefore != cursorNow) {
+        if (cursorBefore.shown) rows |= rowBit(cursorBefore.row);
+        if (cursorNow.shown) rows |= rowBit(cursorNow.row);
+    }
+    return rows;
+}
+
+void renderRows(const Screen& screen, BlinkPhase phase, FrameRows rows, RgbaFrame& frame) {
     frame.bytes.resize(kFrameBytes);
     if (screen.pixels.graphicsMode)
-        renderGraphics(screen, frame);
+        renderGraphics(screen, rows, frame);
     else
-        renderText(screen, phase, frame);
+        renderText(screen, phase, rows, frame);
+}
+
+void renderFrame(const Screen& screen, BlinkPhase phase, RgbaFrame& frame) {
+    renderRows(screen, phase, kAllFrameRows, frame);
 }

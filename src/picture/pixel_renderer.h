@@ -34,6 +34,20 @@ struct RgbaFrame {
     }
 };
 
+// A set of the screen's text rows, row r as bit r - 1. Each text row is 16 rows of the frame,
+// in the text mode and in the graphics mode (whose 8 pixel rows are each shown twice) alike.
+using FrameRows = std::uint32_t;
+inline constexpr FrameRows kAllFrameRows = (FrameRows{1} << kScreenRows) - 1;
+inline constexpr int kFrameRowsPerTextRow = kFrameHeight / kScreenRows;
+
+// The text rows whose part of the frame differs between two pictures: their cells, their
+// pixels, their blinking cells when the blink turned, the cursor's rows when it moved, turned
+// or changed its shape; every row when the mode or the graphics colour changed.
+FrameRows changedRows(const Screen& before, BlinkPhase beforePhase, const Screen& now,
+                      BlinkPhase nowPhase);
+// Renders only those rows of the frame; the others keep what they held.
+void renderRows(const Screen& screen, BlinkPhase phase, FrameRows rows, RgbaFrame& frame);
+
 // In the text mode every cell is an 8 x 16 glyph in its colours; in the graphics mode the
 // 640 x 200 surface shows each row twice, with the text in 8 x 8 glyphs on its grid, all in
 // the palette's foreground on black.

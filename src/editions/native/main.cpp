@@ -12,10 +12,12 @@
 #include "devices/disk_file_system.h"
 #include "devices/posix_helpers.h"
 #include "devices/saves_folder.h"
+#include "editions/native/after_first_screen.h"
 #include "editions/native/command_line.h"
+#include "editions/native/late_sound_card.h"
+#include "editions/native/sdl_module_loader.h"
 #include "editions/native/sound_opening.h"
 #include "editions/terminal/terminal_device.h"
-#include "editions/window/window_device.h"
 #include "game_loop.h"
 
 namespace {
@@ -72,21 +74,35 @@ int main(int argc, char** argv) {
         return kExitCannotStart;
     }
     try {
-        // The sound opens before the screen, so nothing it might say lands on the terminal.
-        // It outlives the game, and closing it completes the recording on every way out.
-        const OpenedAudio audio = openAudio(AudioOptions{line.mute, line.recordSound});
         DiskFileSystem files(savesFolder(line));
+        ClockDice dice(timeOfDayNanos);
         if (line.window) {
-            WindowDevice window(WindowOptions{monochrome, line.fourByThree});
-            ClockDice dice(timeOfDayNanos);
-            Game game(window, *audio.output, files, dice);
+            std::string why;
+            const SdlModule* sdl = loadSdlModule(why);
+            if (sdl == nullptr) throw cannotOpen("a window", why);
+            // The sound opens before the window, on the thread that runs SDL's video. It
+            // outlives the game, and closing it completes the recording on every way out.
+            const OpenedAudio audio = openAudio(AudioOptions{line.mute, line.recordSound});
+            const std::unique_ptr<Device> window(
+                sdl->openWindow(WindowOptions{monochrome, line.fourByThree}, why));
+            if (!window) throw DeviceUnusable(why);
+            Game game(*window, *audio.output, files, dice);
             const int status = runGame(game, {ScreenId::intro});
-            window.holdLastScreen(game.console.screen);
+            sdl->holdLastScreen(*window, game.console.screen);
             return status;
         }
+        // A recording, or none of the sound card, is opened at once: what the recorder cannot
+        // write ends the program before the terminal is taken.
+        const bool cardLater = !line.mute && !line.recordSound;
+        const OpenedAudio audio =
+            cardLater ? OpenedAudio{} : openAudio(AudioOptions{line.mute, line.recordSound});
+        LateSoundCard lateCard;
+        ToneOutput& tones = cardLater ? static_cast<ToneOutput&>(lateCard) : *audio.output;
         TerminalDevice terminal(TerminalOptions{monochrome});
-        ClockDice dice(timeOfDayNanos);
-        Game game(terminal, *audio.output, files, dice);
+        AfterFirstScreen device(terminal, [&lateCard, cardLater] {
+            if (cardLater) lateCard.beginOpening();
+        });
+        Game game(device, tones, files, dice);
         const int status = runGame(game, {ScreenId::intro});
         terminal.close(game.console.screen);
         return status;

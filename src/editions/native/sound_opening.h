@@ -1,6 +1,7 @@
 #pragma once
-// Chooses the tone generator for a run: the sound card, or a silent one on the real clock
-// when there is no sound device or the player asked for silence; and the recording.
+// Chooses the tone generator for a run: the sound card (through the SDL module), or a silent
+// one on the real clock when there is no sound device or the player asked for silence; and
+// the recording.
 
 #include <memory>
 #include <optional>
@@ -18,7 +19,7 @@ struct AudioOptions {
 struct OpenedAudio {
     std::unique_ptr<WavRecorder> recorder;
     std::unique_ptr<ToneOutput> output;
-    bool soundCard = false;
 };
 
+// Opens it now; a muted run without a recording loads no SDL at all.
 OpenedAudio openAudio(const AudioOptions& options);

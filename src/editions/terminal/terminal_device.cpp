@@ -32,6 +32,8 @@ constexpr int kRowsNeeded = kScreenRows - 1;
 constexpr const char* kTooSmall = "VORTAN needs a terminal of at least 80 x 24 characters.";
 constexpr const char* kRow25Needed = "VORTAN needs a terminal of 80 x 25 characters here.";
 constexpr char kCtrlZ = 26;
+// The terminal is sent what changed at most this often: a display frame of 70 Hz.
+constexpr std::int64_t kFrameMicros = 1'000'000 / 70;
 
 // PC colour numbers 0-7 (black, blue, green, cyan, red, magenta, brown, grey) in the
 // ANSI order (black, red, green, yellow, blue, magenta, cyan, white).
@@ -206,6 +208,7 @@ void TerminalDevice::silenceStderr() {
 
 TerminalDevice::~TerminalDevice() {
     if (open_) {
+        if (refreshPending_) refreshNow();
         giveBackCursorShape();
         endwin();
     }
@@ -215,6 +218,7 @@ TerminalDevice::~TerminalDevice() {
 void TerminalDevice::close(const Screen& lastScreen) {
     if (!open_) return;
     present(lastScreen);
+    if (refreshPending_) refreshNow();
     giveBackCursorShape();
     endwin();
     restoreStderr();
@@ -294,7 +298,10 @@ void TerminalDevice::redrawAll() {
         for (int column = 1; column <= kScreenColumns; ++column)
             drawCell(row, column, shown_.at(row, column));
     placeCursor();
+    // A whole new picture (a resize, the way back from a suspension) goes out at once and
+    // does not hold back the next change.
     refresh();
+    refreshPending_ = false;
 }
 
 // A terminal of 24 rows hides row 25, which only matters when it shows something.
@@ -307,6 +314,7 @@ void TerminalDevice::showTooSmall() {
     curs_set(0);
     mvaddnstr(0, 0, LINES < kRowsNeeded || COLS < kScreenColumns ? kTooSmall : kRow25Needed, COLS);
     refresh();
+    refreshPending_ = false;
 }
 
 void TerminalDevice::handleResize() {
@@ -325,14 +333,21 @@ void TerminalDevice::present(const Screen& screen) {
     // The intro's pauses poll thousands of times a second; an unchanged screen costs nothing.
     if (!open_ || screen.revision == presentedRevision_) return;
     presentedRevision_ = screen.revision;
-    anyBlink_ = showsBlinkingCells(screen);
-    if (anyBlink_) blinkPhaseShown_ = blinkShown();
     bool changed = false;
     const bool pixelModeChanged = !samePixelMode(screen.pixels, shown_.pixels);
     shown_.pixels.graphicsMode = screen.pixels.graphicsMode;
     shown_.pixels.foregroundColour = screen.pixels.foregroundColour;
     const bool wasTooSmall = tooSmall_;
-    for (int row = 1; row <= kScreenRows; ++row)
+    for (int row = 1; row <= kScreenRows; ++row) {
+        // Most rows are as they were (the intro's sweep changes a cell of two): a row's cells
+        // and pixels are compared at once first.
+        const std::size_t first = std::size_t(row - 1) * kScreenColumns;
+        if (!pixelModeChanged &&
+            std::memcmp(&screen.cells[first], &shown_.cells[first],
+                        sizeof(Cell) * kScreenColumns) == 0 &&
+            std::memcmp(&screen.pixels.cells[first], &shown_.pixels.cells[first],
+                        sizeof(std::uint64_t) * kScreenColumns) == 0)
+            continue;
         for (int column = 1; column <= kScreenColumns; ++column) {
             const Cell& cell = screen.at(row, column);
             const std::size_t index = (row - 1) * kScreenColumns + (column - 1);
@@ -344,6 +359,9 @@ void TerminalDevice::present(const Screen& screen) {
             if (!wasTooSmall) drawCell(row, column, cell);
             changed = true;
         }
+    }
+    if (changed || pixelModeChanged) anyBlink_ = showsBlinkingCells(shown_);
+    if (anyBlink_) blinkPhaseShown_ = blinkShown();
     const bool cursorMoved =
         screen.cursorRow != shown_.cursorRow || screen.cursorColumn != shown_.cursorColumn ||
         screen.cursorVisible != shown_.cursorVisible || screen.cursorTall != shown_.cursorTall;
@@ -358,8 +376,26 @@ void TerminalDevice::present(const Screen& screen) {
     }
     if ((changed || cursorMoved) && !tooSmall_) {
         placeCursor();
-        refresh();
+        refreshSoon();
     }
+}
+
+// Sends what changed to the terminal at most once a display frame: the intro's sweep changes
+// the screen every 585 us, and each change would cost a write of its own. What is left waits
+// for the next frame's time, which the waits wake for.
+void TerminalDevice::refreshSoon() {
+    const std::int64_t now = steadyMicros();
+    if (now < lastRefreshMicros_ + kFrameMicros) {
+        refreshPending_ = true;
+        return;
+    }
+    refreshNow();
+}
+
+void TerminalDevice::refreshNow() {
+    refresh();
+    refreshPending_ = false;
+    lastRefreshMicros_ = steadyMicros();
 }
 
 void TerminalDevice::readTerminal() {
@@ -406,6 +442,11 @@ void TerminalDevice::waitOnce(std::int64_t untilMicros) {
         const std::int64_t toToggle = nextBlinkTurn(kCellBlinkHalfMicros, now) - now;
         wait = wait < 0 ? toToggle : std::min(wait, toToggle);
     }
+    if (refreshPending_) {
+        const std::int64_t toRefresh =
+            std::max<std::int64_t>(0, lastRefreshMicros_ + kFrameMicros - now);
+        wait = wait < 0 ? toRefresh : std::min(wait, toRefresh);
+    }
     pollfd fds[2] = {{gWakePipe[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
     const int timeoutMs = wait < 0 ? -1 : static_cast<int>((wait + 999) / 1000);
     const int ready = poll(fds, inputLost_ ? 1 : 2, timeoutMs);
@@ -417,8 +458,9 @@ void TerminalDevice::waitOnce(std::int64_t untilMicros) {
             for (int column = 1; column <= kScreenColumns; ++column)
                 if (shown_.at(row, column).blink) drawCell(row, column, shown_.at(row, column));
         placeCursor();
-        refresh();
+        refreshNow();
     }
+    if (refreshPending_ && steadyMicros() >= lastRefreshMicros_ + kFrameMicros) refreshNow();
     if (ready > 0 && !inputLost_ && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) readTerminal();
 }
 

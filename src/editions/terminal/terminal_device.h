@@ -4,6 +4,7 @@
 // terminal on every way out.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "console/device.h"
@@ -59,6 +60,8 @@ class TerminalDevice : public Device {
     void redrawAll();
     void placeCursor();
     void giveBackCursorShape();
+    void refreshSoon();
+    void refreshNow();
     void handleResize();
     void showTooSmall();
     bool rowsMissing() const;
@@ -80,6 +83,8 @@ class TerminalDevice : public Device {
     bool usesAlternateScreen_ = false;
     std::string blockCursor_; // the terminal's controls for the cursor's shape, if any
     std::string ownCursor_;
-    bool cursorBlock_ = false; // the block of the insert mode is shown
+    bool cursorBlock_ = false;    // the block of the insert mode is shown
+    bool refreshPending_ = false; // changes drawn that the terminal has not been sent yet
+    std::int64_t lastRefreshMicros_ = std::numeric_limits<std::int64_t>::min() / 2;
     std::uint64_t presentedRevision_ = ~0ull;
 };

@@ -7,6 +7,7 @@
 #include "console/display_kind.h"
 #include "console/exit_status.h"
 #include "devices/posix_helpers.h"
+#include "editions/window/no_display.h"
 #include "editions/window/window_keys.h"
 
 namespace {
@@ -23,13 +24,22 @@ constexpr int kDecorationRoom = 64;
 WindowDevice::WindowDevice(const WindowOptions& options) : options_(options), pacer_{kFrameMicros} {
     // Signals keep their own actions, as in the terminal, with or without the sound card.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw cannotOpen("a window", SDL_GetError());
+    const bool driverNamed = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    const std::string noDisplay =
+        noDisplayReason(SDL_getenv("DISPLAY"), SDL_getenv("WAYLAND_DISPLAY"));
+    {
+        // The display libraries' own complaints while SDL looks for a display (about
+        // XDG_RUNTIME_DIR, say) are no lines of the game's: it says what went wrong itself.
+        QuietStandardError quiet;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw cannotOpen("a window", driverNamed ? SDL_GetError() : noDisplay);
+    }
     // Without a display SDL falls back on a driver that shows nothing; only a player (or a
     // test) who names such a driver in SDL_VIDEODRIVER gets one.
     const std::string driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+    if ((driver == "offscreen" || driver == "dummy") && !driverNamed) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw cannotOpen("a window", "no display (DISPLAY or WAYLAND_DISPLAY)");
+        throw cannotOpen("a window", noDisplay);
     }
     const int frameHeight = options.fourByThree ? kFourByThreeHeight : kFrameHeight;
     int scale = 1;

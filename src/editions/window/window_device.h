@@ -9,6 +9,7 @@
 #include "console/device.h"
 #include "console/key_queue.h"
 #include "console/screen.h"
+#include "editions/window/window_options.h"
 #include "picture/frame_pacer.h"
 #include "picture/pixel_renderer.h"
 
@@ -20,11 +21,6 @@ union SDL_Event;
 // What the window did, for the benchmarks and tests that watch it.
 struct WindowStatistics {
     std::uint64_t framesDrawn = 0; // frames rendered and handed to SDL
-};
-
-struct WindowOptions {
-    bool monochrome = false;  // --mono, or NO_COLOR in the environment
-    bool fourByThree = false; // --aspect=4:3: the frame stretched to the PC monitor's shape
 };
 
 class WindowDevice : public Device {

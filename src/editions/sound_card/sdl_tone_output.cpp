@@ -1,10 +1,9 @@
-#include "editions/native/sdl_tone_output.h"
+#include "editions/sound_card/sdl_tone_output.h"
 
 #include <SDL.h>
 #include <algorithm>
 
 #include "devices/posix_helpers.h"
-#include "editions/native/wav_recorder.h"
 
 namespace {
 
@@ -51,8 +50,8 @@ std::unique_ptr<SdlToneOutput> SdlToneOutput::open() {
     return output;
 }
 
-void SdlToneOutput::start(WavRecorder* recorder) {
-    recorder_ = recorder; // the callback has not run yet: the device is still paused
+void SdlToneOutput::start(SampleSink sink) {
+    sink_ = sink; // the callback has not run yet: the device is still paused
     SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -74,5 +73,6 @@ void SdlToneOutput::fill(std::int16_t* samples, int frames) {
     lastCallback_.store(now, std::memory_order_relaxed);
     const VoiceBlock held = renderBlock(voice_, samples, frames);
     if (held.runBegan) lastRunStart_.store(now);
-    if (recorder_ != nullptr) recorder_->append(samples, static_cast<std::size_t>(held.busy));
+    if (sink_.append != nullptr)
+        sink_.append(sink_.context, samples, static_cast<std::size_t>(held.busy));
 }

@@ -7,17 +7,16 @@
 #include <memory>
 
 #include "console/tone_output.h"
+#include "devices/sample_sink.h"
 #include "devices/square_voice.h"
-
-class WavRecorder;
 
 class SdlToneOutput : public ToneOutput {
   public:
     // Opens the default sound device (48000 Hz where it can be had), paused; nullptr when
     // there is none.
     static std::unique_ptr<SdlToneOutput> open();
-    // Starts the callback; the recorder, when given, receives every generated sample.
-    void start(WavRecorder* recorder);
+    // Starts the callback; the sink, when given, receives every generated sample.
+    void start(SampleSink sink);
     ~SdlToneOutput() override;
     SdlToneOutput(const SdlToneOutput&) = delete;
     SdlToneOutput& operator=(const SdlToneOutput&) = delete;
@@ -43,7 +42,7 @@ class SdlToneOutput : public ToneOutput {
 
     std::uint32_t device_;
     int bufferFrames_;
-    WavRecorder* recorder_ = nullptr;
+    SampleSink sink_;
     SquareVoice voice_;
     std::atomic<std::int64_t> lastCallback_{0};
     std::atomic<std::int64_t> lastRunStart_{0};

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# What the game in the terminal loads: muted, only the C and C++ libraries and ncursesw (and
+# in the test build the sanitizers' runtimes), no SDL; with sound, the SDL module once the
+# first screen is shown; without the module beside it, it plays all the same, in silence.
+set -euo pipefail
+source "$(dirname "$0")/harness.bash"
+export ASAN_OPTIONS=detect_leaks=0
+binary=$(realpath "$1")
+
+# The shared objects a process maps, one name a line.
+libraries() { awk '$6 ~ /\.so/ { n = split($6, p, "/"); print p[n] }' "/proc/$1/maps" | sort -u; }
+
+start_game "$binary" --mute
+wait_for "grex operis VORTAN"
+pid=$(game_pid)
+unexpected=$(libraries "$pid" |
+    grep -Ev '^(ld-linux.*|libc|libm|libstdc\+\+|libgcc_s|libncursesw|libtinfo|libasan|libubsan)\.so' || true)
+[ -z "$unexpected" ] || fail "muted, the game maps $(echo "$unexpected" | tr '\n' ' ')"
+libraries "$pid" | grep -q '^libncursesw\.so' || fail "no ncursesw among: $(libraries "$pid" | tr '\n' ' ')"
+
+# SDL's dummy driver stands in for a sound card.
+E2E_ENV="SDL_AUDIODRIVER=dummy" start_game "$binary"
+wait_for "grex operis VORTAN"
+pid=$(game_pid)
+for ((i = 0; i < 100; i++)); do
+    libraries "$pid" | grep -q '^libSDL2' && break
+    sleep 0.1
+done
+libraries "$pid" | grep -q '^libvortan-sdl\.so$' || fail "with sound, no SDL module: $(libraries "$pid" | tr '\n' ' ')"
+libraries "$pid" | grep -q '^libSDL2' || fail "with sound, no SDL"
+
+mkdir "$e2e_dir/alone"
+cp "$binary" "$e2e_dir/alone/vortan"
+start_game "$e2e_dir/alone/vortan"
+reach_first_name
+send C-c
+status=$(wait_for_exit)
+[ "$status" = 130 ] || fail "without the module: status $status"
+[ ! -s "$e2e_dir/stderr" ] || fail "without the module: $(cat "$e2e_dir/stderr")"
+echo "terminal libraries: ok"
