@@ -3,7 +3,9 @@
 #   - processor time used while it waits 5 s at the main menu,
 #   - time from start to the first complete screen (Escape at once skips the intro), and
 #     from the examination's last key to the complete first menu,
-#   - bytes written to the terminal when "8" redraws the menu.
+#   - bytes written to the terminal when "8" redraws the menu,
+#   - the resident set at the main menu, muted and with sound (SDL's disk driver, writing to
+#     /dev/null, stands in for a sound card this machine may not have).
 #   bash bench/terminal_bench.sh build/vortan
 set -euo pipefail
 binary=$(realpath "${1:-build/vortan}")
@@ -42,3 +44,17 @@ sleep 0.3
 bytes_after=$(stat -c %s "$output")
 echo "bytes written to redraw the menu after \"8\": $((bytes_after - bytes_before))"
 echo "bytes written from the start to the first menu: $bytes_before"
+
+resident_at_menu() { # the goal in MB, what the run is, then the game's flags
+    local goal=$1 what=$2
+    shift 2
+    start_game "$binary" "$@"
+    reach_main_menu
+    sleep 1
+    awk -v what="$what" -v goal="$goal" '/^VmRSS:/ {
+        printf "resident set at the main menu, terminal, %s: %.1f MB, goal at most %d MB\n", what, $2 / 1024, goal
+    }' "/proc/$(game_pid)/status"
+}
+resident_at_menu 4 --mute --mute
+E2E_ENV="SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null" \
+    resident_at_menu 8 "with sound (SDL's disk driver)"
