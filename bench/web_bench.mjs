@@ -9,7 +9,7 @@ import zlib from 'node:zlib';
 import {GamePage, launchBrowser, serve} from '../tests/web/page_harness.mjs';
 
 const [pageDir, testPageDir] = process.argv.slice(2).map((dir) => path.resolve(dir));
-const kPageFiles = ['index.html', 'vortan.js', 'vortan.wasm'];
+const kPageFiles = ['index.html', 'vortan.js', 'vortan.wasm', 'voice_worklet.js'];
 const kLoads = 5;
 const kWaitMillis = 5000;
 

@@ -98,6 +98,42 @@ TEST_F(BrowserSavedGames, ARefusedStoreFailsTheCloseAndTheOldGameStays) {
     EXPECT_EQ(store.records["ludus.vrt"], "next");
 }
 
+// The page asks before it closes on a career that a save would write otherwise than it was
+// last saved or loaded, as the save and load dialogs use the saved games.
+TEST_F(BrowserSavedGames, ACareerIsUnsavedFromItsChangeUntilItIsSavedOrLoaded) {
+    const auto save = [&](const CareerState& career) {
+        return files.create("ludus.vrt") && files.write(savedGameLine(career)) && files.close();
+    };
+    const auto loadInto = [&](const std::string& name, CareerState& career) {
+        const std::optional<std::string> content = load(name);
+        return content && readSavedGame(*content, career);
+    };
+    CareerState career;
+    EXPECT_FALSE(careerUnsaved(career, files)) << "a blank career has nothing to lose";
+    career.fullName = "Gaius Varius";
+    career.age = 16;
+    EXPECT_TRUE(careerUnsaved(career, files));
+    ASSERT_TRUE(save(career));
+    EXPECT_FALSE(careerUnsaved(career, files));
+    career.goldHeld = 10;
+    EXPECT_TRUE(careerUnsaved(career, files));
+    store.refuseWrites = true;
+    EXPECT_FALSE(save(career));
+    EXPECT_TRUE(careerUnsaved(career, files)) << "a refused save keeps nothing";
+
+    // A game from DOS, its numbers in another form and its end-of-file byte after CR LF.
+    store.records["DOS.VRT"] = "31.0,0,445,300000,0,765,10.00,\"Gaius Varius\",10,0,500,"
+                               "\"nullum\",0.5\r\n\x1a";
+    ASSERT_TRUE(loadInto("dos.vrt", career));
+    EXPECT_FALSE(careerUnsaved(career, files));
+    store.records["junk.vrt"] = "junk";
+    EXPECT_FALSE(loadInto("junk.vrt", career));
+    EXPECT_FALSE(careerUnsaved(career, files)) << "a load that read no field changed nothing";
+    store.records["half.vrt"] = "45,0,445,junk";
+    EXPECT_FALSE(loadInto("half.vrt", career));
+    EXPECT_TRUE(careerUnsaved(career, files)) << "the fields before the fault are new";
+}
+
 TEST_F(BrowserSavedGames, ALoadTakesTheExactNameThenOneThatDiffersInLetterCase) {
     store.records = {{"LUDUS.VRT", "capitals"}, {"Ludus.vrt", "mixed"}, {"alia.vrt", "alia"}};
     EXPECT_EQ(load("alia.vrt"), "alia");

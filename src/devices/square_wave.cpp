@@ -20,7 +20,7 @@ int SquareWave::render(ToneQueue& queue, std::int16_t* out, int frames) {
             silent_ = next->hertz <= 0;
             step_ = silent_ ? 0 : next->hertz;
             runUnits_ += next->units;
-            entryEnd_ = runUnits_ * rate_ / kToneUnitsPerSecond;
+            entryEnd_ = runFramesOf(runUnits_, rate_);
         }
         const int n =
             static_cast<int>(std::min<std::int64_t>(frames - done, entryEnd_ - runFrames_));

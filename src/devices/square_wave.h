@@ -11,6 +11,13 @@
 inline constexpr std::int16_t kSquareAmplitude = 4000;
 inline constexpr int kPreferredSampleRate = 48000; // one unit of 2.5 ms is 120 samples
 
+// The frame of a run at which its first entries, of these units in all, end. Every end is
+// counted from the run's start, so a generator that lays the run out ahead of its time (the
+// page's, for Web Audio's audio thread) finds the very frames the wave sounds.
+inline std::int64_t runFramesOf(std::int64_t units, int sampleRate) {
+    return units * sampleRate / kToneUnitsPerSecond;
+}
+
 class SquareWave {
   public:
     explicit SquareWave(int sampleRate, std::int16_t amplitude = kSquareAmplitude)

@@ -1,9 +1,9 @@
 // One career in the web edition, in a real browser: the intro, Escape, the examination
 // answered right (its tunes played through Web Audio), the main menu, a purchase and a sale on
-// the forum, a save and its download, the upload of another saved game, a reload of the page,
-// the loads that bring both careers back from IndexedDB (the main menu of the uploaded one
-// against the pixel renderer's golden frame), and the end of the game with its way to start
-// again.
+// the forum, the browser's question before a reload of the changed career, a save and its
+// download, the upload of another saved game, a reload of the page (without a question), the
+// loads that bring both careers back from IndexedDB (the main menu of the uploaded one against
+// the pixel renderer's golden frame), and the end of the game with its way to start again.
 //   node career.mjs PAGE_DIR GOLDEN_FRAME_PNG
 
 import fs from 'node:fs';
@@ -97,7 +97,7 @@ await runPageTest('web career', {'/golden/': path.dirname(path.resolve(goldenFra
   await game.waitFor('aetas:  16');
   const fullName = (await game.screenText()).match(/Gaius \w+/)[0];
   // The first key started the sound: the examination's tunes play through Web Audio.
-  await page.waitForFunction(() => Module.vortanFramesPlayed() > 0, {polling: 50});
+  await page.waitForFunction(() => Module.vortanToneStatistics().framesPlayed > 0, {polling: 50});
 
   // Ten talents of gold bought, four sold, at the forum's price.
   await game.press('1');
@@ -118,6 +118,24 @@ await runPageTest('web career', {'/golden/': path.dirname(path.resolve(goldenFra
   const forum = await game.screenText();
   if (number(forum, 'sestertii:') !== 300000 - 6 * price)
     fail(`money after the trades at ${price}:\n${forum}`);
+  await game.press('4');
+  await game.waitFor('aetas:  16');
+
+  // The career has changed since it began: the browser asks before the page goes, and the
+  // player stays. Every later going of the page (after the save, after the end) asks nothing.
+  const asked = [];
+  page.on('dialog', (dialog) => {
+    asked.push(dialog.type());
+    if (asked.length === 1) dialog.dismiss();
+    else dialog.accept();
+  });
+  await page.evaluate(() => setTimeout(() => location.reload(), 0));
+  for (let i = 0; i < 100 && asked.length === 0; ++i)
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  if (asked.join() !== 'beforeunload') fail(`the reload of an unsaved career asked: ${asked}`);
+  await game.press('1');
+  await game.waitFor('forum romanum');
+  if (await game.screenText() !== forum) fail('the career did not stay after the question');
   await game.press('4');
   await game.waitFor('aetas:  16');
 
@@ -210,5 +228,6 @@ await runPageTest('web career', {'/golden/': path.dirname(path.resolve(goldenFra
   await game.waitFor('*Unterbrochen*');
   await page.waitForSelector('#again:not([hidden])', {timeout: 10000});
 
+  if (asked.length !== 1) fail(`the page asked again before it went: ${asked}`);
   if (game.errors.length) fail(`errors on the page: ${game.errors.join('; ')}`);
 });

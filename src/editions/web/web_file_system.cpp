@@ -16,7 +16,8 @@ bool isPlainName(const std::string& name) {
 
 } // namespace
 
-WebFileSystem::WebFileSystem(WebSavedGames games) : games_(std::move(games)) {}
+WebFileSystem::WebFileSystem(WebSavedGames games)
+    : games_(std::move(games)), lastCareer_(savedGameLine(CareerState{})) {}
 
 bool WebFileSystem::create(const std::string& name) {
     close();
@@ -47,6 +48,10 @@ bool WebFileSystem::open(const std::string& name) {
         if (found) content = games_.read(*found, kSavedGameReadLimit);
     }
     if (!content) return false;
+    // The load takes the career of a whole saved game, in the form a save would write it; one
+    // that stops at a fault changes some fields, which then differ from the last career.
+    CareerState loaded;
+    if (readSavedGame(*content, loaded)) lastCareer_ = savedGameLine(loaded);
     content_ = std::move(*content);
     readAt_ = 0;
     mode_ = Mode::reading;
@@ -64,7 +69,10 @@ std::optional<std::size_t> WebFileSystem::read(char* buffer, std::size_t size) {
 bool WebFileSystem::close() {
     const Mode was = std::exchange(mode_, Mode::closed);
     const std::string content = std::exchange(content_, {});
-    return was != Mode::writing || games_.write(name_, content);
+    if (was != Mode::writing) return true;
+    if (!games_.write(name_, content)) return false;
+    lastCareer_ = content;
+    return true;
 }
 
 std::optional<FileListing> WebFileSystem::list(std::string_view pattern) {
@@ -78,4 +86,8 @@ std::optional<FileListing> WebFileSystem::list(std::string_view pattern) {
     }
     listing.freeBytes = games_.freeBytes().value_or(0);
     return listing;
+}
+
+bool careerUnsaved(const CareerState& career, const WebFileSystem& files) {
+    return savedGameLine(career) != files.lastCareerLine();
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "career/career_state.h"
 #include "console/file_system.h"
 
 // What the saved games need of the page. Names are file names in UTF-8.
@@ -42,6 +43,10 @@ class WebFileSystem : public FileSystem {
     bool close() override;
     std::optional<FileListing> list(std::string_view pattern) override;
 
+    // The line of the career last saved or loaded here (a blank career's before either), as a
+    // save writes it.
+    const std::string& lastCareerLine() const { return lastCareer_; }
+
   private:
     enum class Mode { closed, writing, reading };
 
@@ -50,4 +55,10 @@ class WebFileSystem : public FileSystem {
     std::string name_;    // the file name being written
     std::string content_; // what is being written, or what is read
     std::size_t readAt_ = 0;
+    std::string lastCareer_;
 };
+
+// Whether closing the page would lose the career: a save would write other than the career
+// last saved or loaded, so a career under way has changed since (a page begins with a blank
+// career, which has nothing to lose).
+bool careerUnsaved(const CareerState& career, const WebFileSystem& files);

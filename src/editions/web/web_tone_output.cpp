@@ -11,7 +11,8 @@ namespace {
 // shortest tone while the one before it sounds.
 constexpr std::int64_t kShortestRecheckMicros = 250;
 constexpr std::int64_t kLongestRecheckMicros = 20'000;
-// The generator's run on the clock is done in slices of this many samples.
+// The voice is run in slices of this many samples, which nobody hears: the audio thread
+// synthesises its own.
 constexpr int kClockSlice = 4096;
 // After this long without a tone, Web Audio stops until the next one, so a page that waits
 // costs no processor time.
@@ -26,9 +27,9 @@ WebToneOutput::WebToneOutput(Device& clock, int sampleRate, WebAudioControl cont
     : clock_(clock), control_(std::move(control)), voice_(sampleRate),
       clockStart_(clock.nowMicros()) {}
 
-void WebToneOutput::restartClock(std::int64_t now) {
-    clockStart_ = now;
-    clockFrames_ = 0;
+void WebToneOutput::restartClock() {
+    clockStart_ = playing_ ? control_.audioFrame() : clock_.nowMicros();
+    rendered_ = 0;
 }
 
 void WebToneOutput::wake() {
@@ -36,83 +37,116 @@ void WebToneOutput::wake() {
     if (control_.wake()) wakingSince_ = clock_.nowMicros();
 }
 
-void WebToneOutput::runOnClock() {
-    const std::int64_t now = clock_.nowMicros();
-    if (playing_) return;
-    if (wakingSince_ >= 0) {
-        // Web Audio is starting: the queue waits for it, so no tone goes unheard.
-        if (now - wakingSince_ < kLongestWakeMicros) return;
-        wakingSince_ = -1;
-        restartClock(now);
+void WebToneOutput::advance() {
+    std::int64_t due = 0;
+    if (playing_) {
+        due = control_.audioFrame() - clockStart_;
+    } else {
+        const std::int64_t now = clock_.nowMicros();
+        if (wakingSince_ >= 0) {
+            // Web Audio is starting: the queue waits for it, so no tone goes unheard.
+            if (now - wakingSince_ < kLongestWakeMicros) return;
+            wakingSince_ = -1;
+            restartClock();
+        }
+        due = framesDue(voice_, now - clockStart_);
     }
-    // Counted in samples from the run's start, so no rounding adds up from call to call.
+    // Counted in samples from the clock's start, so no rounding adds up from call to call.
     samples_.resize(kClockSlice);
     const auto nobodyListens = [](const std::int16_t*, const VoiceBlock&) {};
-    if (renderUntil(voice_, clockFrames_, framesDue(voice_, now - clockStart_), samples_,
-                    nobodyListens))
-        restartClock(now); // the queue ran dry: the generator idles from now on
+    const bool ranDry = renderUntil(voice_, rendered_, due, samples_, nobodyListens);
+    while (unfinished_.size() > static_cast<std::size_t>(voice_.queue.unfinished()))
+        unfinished_.pop_front();
+    if (ranDry) {
+        // The run ended: the voice idles from now on, and the next entry begins a new run.
+        unitsInRun_ = 0;
+        restartClock();
+    }
+}
+
+void WebToneOutput::schedule(ScheduledTone tone) {
+    ++statistics_.tonesScheduled;
+    statistics_.framesScheduled += static_cast<std::uint64_t>(tone.end - tone.start);
+    silentSince_ = std::max(silentSince_, tone.end);
+    control_.schedule(tone);
+}
+
+void WebToneOutput::scheduleUnfinished() {
+    const int rate = voice_.wave.sampleRate();
+    // The units of the run's entries that have finished, then each unfinished one in turn;
+    // the one that sounds goes on from the present.
+    std::int64_t units = unitsInRun_;
+    for (const Tone& tone : unfinished_) units -= tone.units;
+    const std::int64_t now = clockStart_ + rendered_;
+    for (const Tone& tone : unfinished_) {
+        const std::int64_t start = runOrigin_ + runFramesOf(units, rate);
+        units += tone.units;
+        schedule({std::max(start, now), runOrigin_ + runFramesOf(units, rate), tone.hertz});
+    }
 }
 
 bool WebToneOutput::tryQueue(Tone tone) {
-    runOnClock();
+    advance();
     if (!voice_.queue.tryPush(tone)) return false;
+    unfinished_.push_back(tone);
+    const std::int64_t unitsBefore = std::exchange(unitsInRun_, unitsInRun_ + tone.units);
+    if (playing_) {
+        // The entry ends the run so far, or begins a new one with the voice's next sample.
+        if (unitsBefore == 0) runOrigin_ = clockStart_ + rendered_;
+        const int rate = voice_.wave.sampleRate();
+        schedule({runOrigin_ + runFramesOf(unitsBefore, rate),
+                  runOrigin_ + runFramesOf(unitsInRun_, rate), tone.hertz});
+    }
     wake();
     return true;
 }
 
 int WebToneOutput::unfinished() {
-    runOnClock();
+    advance();
     return voice_.queue.unfinished();
 }
 
 int WebToneOutput::waiting() {
-    runOnClock();
+    advance();
     return voice_.queue.waiting();
 }
 
 std::int64_t WebToneOutput::recheckMicros() {
-    const int rate = voice_.wave.sampleRate();
-    std::int64_t next;
-    if (playing_) {
-        // The queue moves when Web Audio asks for samples next, about a buffer after the last.
-        next = lastFill_ + std::int64_t{lastFillFrames_} * 1'000'000 / rate - clock_.nowMicros();
-    } else {
-        runOnClock();
-        next = (voice_.wave.entryEndFrame() - voice_.wave.runFrames()) * 1'000'000 / rate;
-    }
+    advance();
+    // The queue moves when the sounding entry ends, on whichever clock runs the voice.
+    const std::int64_t next = (voice_.wave.entryEndFrame() - voice_.wave.runFrames()) * 1'000'000 /
+                              voice_.wave.sampleRate();
     return std::clamp(next, kShortestRecheckMicros, kLongestRecheckMicros);
-}
-
-const float* WebToneOutput::fill(int frames) {
-    // Web Audio may ask before the page hears that it started.
-    if (!playing_) setPlaying(true);
-    lastFill_ = clock_.nowMicros();
-    lastFillFrames_ = frames;
-    samples_.resize(static_cast<std::size_t>(frames));
-    output_.resize(static_cast<std::size_t>(frames));
-    const int busy = renderBlock(voice_, samples_.data(), frames).busy;
-    framesPlayed_ += static_cast<std::uint64_t>(busy);
-    idleFrames_ = busy > 0 ? 0 : idleFrames_ + frames;
-    if (idleFrames_ >= std::int64_t{kIdleSecondsBeforeRest} * voice_.wave.sampleRate() &&
-        voice_.queue.unfinished() == 0 && !resting_) {
-        resting_ = true;
-        control_.rest();
-    }
-    std::transform(samples_.begin(), samples_.end(), output_.begin(),
-                   [](std::int16_t s) { return static_cast<float>(s) / 32768.0f; });
-    return output_.data();
 }
 
 void WebToneOutput::setPlaying(bool playing) {
     if (playing == playing_) return;
+    advance(); // one clock's share ends here, the other goes on from it
+    playing_ = playing;
+    restartClock();
     if (playing) {
-        runOnClock(); // the clock's share ends here, Web Audio goes on from it
         wakingSince_ = -1;
         resting_ = false;
-        idleFrames_ = 0;
+        silentSince_ = clockStart_;
+        runOrigin_ = clockStart_ - voice_.wave.runFrames();
+        scheduleUnfinished();
+    } else {
+        control_.forget();
+        // A tone queued while Web Audio was going to rest wakes it again.
+        if (voice_.queue.unfinished() > 0) wake();
     }
-    playing_ = playing;
-    restartClock(clock_.nowMicros());
-    // A tone queued while Web Audio was going to rest wakes it again.
-    if (!playing && voice_.queue.unfinished() > 0) wake();
+}
+
+void WebToneOutput::audioReport(const WebAudioReport& report) {
+    statistics_.framesPlayed = report.framesPlayed;
+    statistics_.gaps = report.gaps;
+    statistics_.longestGapFrames = report.longestGapFrames;
+    if (!playing_ || resting_) return;
+    advance();
+    const std::int64_t idle = control_.audioFrame() - silentSince_;
+    if (voice_.queue.unfinished() == 0 &&
+        idle >= std::int64_t{kIdleSecondsBeforeRest} * voice_.wave.sampleRate()) {
+        resting_ = true;
+        control_.rest();
+    }
 }

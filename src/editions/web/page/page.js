@@ -6,8 +6,6 @@
   'use strict';
   var FRAME_WIDTH = 640;
   var FRAME_HEIGHT = 400;
-  // Web Audio's buffer: about 11 ms at 48 kHz, shorter than the siren's shortest tone.
-  var AUDIO_BUFFER = 512;
 
   var canvas = null;
   var context2d = null;
@@ -61,32 +59,53 @@
   };
 
   // --- sound ---
+  // The game's tone generator hands each tone to the voice on Web Audio's audio thread
+  // (voice_worklet.js) as the game queues it, and drains its queue by Web Audio's clock.
   var audio = null;
+  var voice = null; // the voice's node, once its script is loaded
   try {
     audio = new (window.AudioContext || window.webkitAudioContext)();
-    var processor = audio.createScriptProcessor(AUDIO_BUFFER, 0, 1);
-    processor.onaudioprocess = function (event) {
-      var out = event.outputBuffer.getChannelData(0);
-      var at = generator ? Module._vortanAudioFill(out.length) : 0;
-      if (at) out.set(HEAPF32.subarray(at >> 2, (at >> 2) + out.length));
-      else out.fill(0);
-    };
-    processor.connect(audio.destination);
   } catch (e) {
     audio = null; // no Web Audio: the generator runs on the clock, in silence
   }
 
   function tellPlaying() {
-    if (generator) Module._vortanAudioPlaying(audio && audio.state === 'running' ? 1 : 0);
+    if (generator) Module._vortanAudioPlaying(voice && audio.state === 'running' ? 1 : 0);
   }
   if (audio) audio.onstatechange = tellPlaying;
 
   Module.vortanSampleRate = function () {
     return audio ? audio.sampleRate : 48000;
   };
-  Module.vortanGeneratorReady = function () {
+  // The generator exists; the voice's level is the wave's amplitude, -1 to 1.
+  Module.vortanGeneratorReady = function (level) {
     generator = true;
     tellPlaying();
+    // An audio worklet needs a secure context (https or localhost); without one the
+    // generator stays on the clock, in silence.
+    if (!audio || !audio.audioWorklet) return;
+    audio.audioWorklet.addModule('voice_worklet.js').then(function () {
+      var node = new AudioWorkletNode(audio, 'vortan-voice', {
+        numberOfInputs: 0, outputChannelCount: [1], processorOptions: {level: level}});
+      // The voice's totals: samples played, gaps, the longest gap in samples.
+      node.port.onmessage = function (event) {
+        var report = event.data;
+        Module._vortanAudioReport(report[0], report[1], report[2]);
+      };
+      node.connect(audio.destination);
+      voice = node;
+      tellPlaying();
+      if (audio.state !== 'running') Module.vortanWakeAudio();
+    }, function () {});
+  };
+  Module.vortanAudioFrame = function () {
+    return Math.round(audio.currentTime * audio.sampleRate);
+  };
+  Module.vortanScheduleTone = function (start, end, hertz) {
+    voice.port.postMessage([start, end, hertz]);
+  };
+  Module.vortanForgetTones = function () {
+    if (voice) voice.port.postMessage(null);
   };
 
   var muted = false;
@@ -95,7 +114,7 @@
   // A tone is due: Web Audio starts again, unless the player muted it or the browser does
   // not allow it yet. True when it is starting.
   Module.vortanWakeAudio = function () {
-    if (!audio || muted || !allowed || audio.state === 'closed') return false;
+    if (!voice || muted || !allowed || audio.state === 'closed') return false;
     if (audio.state !== 'running') audio.resume();
     return true;
   };
@@ -237,6 +256,14 @@
     }, function () { tell(NOT_A_SAVE); });
   }
 
+  // Ctrl+W, Ctrl+N and Ctrl+T are the browser's and never reach the page: before the tab
+  // closes or reloads on a career that a save would change, the browser asks.
+  function onBeforeUnload(event) {
+    if (ended || !running || !Module._vortanCareerUnsaved()) return;
+    event.preventDefault();
+    event.returnValue = '';
+  }
+
   Module.vortanGameEnded = function () {
     ended = true;
     var again = element('again');
@@ -250,7 +277,18 @@
     // Only the test build has these.
     if (Module._vortanScreenText)
       Module.vortanScreenText = function () { return UTF8ToString(Module._vortanScreenText()); };
-    if (Module._vortanFramesPlayed) Module.vortanFramesPlayed = Module._vortanFramesPlayed;
+    if (Module._vortanToneStatistics) {
+      Module.vortanToneStatistics = function () {
+        return JSON.parse(UTF8ToString(Module._vortanToneStatistics()));
+      };
+      Module.vortanSquareWave = function (rate, entries) {
+        var at = _malloc(entries.length * 4);
+        HEAP32.set(entries, at >> 2);
+        var wave = JSON.parse(UTF8ToString(Module._vortanSquareWave(rate, at, entries.length)));
+        _free(at);
+        return wave;
+      };
+    }
   };
 
   function setUp() {
@@ -258,6 +296,7 @@
     context2d = canvas.getContext('2d', {alpha: false});
     fitCanvas();
     window.addEventListener('resize', fitCanvas);
+    window.addEventListener('beforeunload', onBeforeUnload);
     document.addEventListener('keydown', onKeyDown);
     canvas.addEventListener('mousedown', function () { canvas.focus(); });
     var mute = element('mute');

@@ -16,7 +16,7 @@
 namespace {
 
 EM_JS(int, pageSampleRate, (), { return Module.vortanSampleRate(); });
-EM_JS(void, generatorReady, (), { Module.vortanGeneratorReady(); });
+EM_JS(void, generatorReady, (double level), { Module.vortanGeneratorReady(level); });
 EM_JS(void, gameEnded, (int status), { Module.vortanGameEnded(status); });
 
 } // namespace
@@ -32,8 +32,9 @@ int main() {
     static ClockDice dice(timeOfDayNanos);
     static WebToneOutput tones(device, pageSampleRate(), pageAudioControl());
     attachToPage(&tones);
-    generatorReady();
+    generatorReady(kPageVoiceLevel);
     static Game game(device, tones, files, dice);
+    watchCareer(game.career, files);
     const int status = runGame(game, {ScreenId::intro});
     presentScreen(game.console);
     device.flush();

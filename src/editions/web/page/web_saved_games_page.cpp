@@ -50,7 +50,20 @@ EM_ASYNC_JS(double, storageLeft, (), {
 
 using Held = std::unique_ptr<char, decltype(&std::free)>;
 
+const CareerState* theWatchedCareer = nullptr;
+const WebFileSystem* theCareersFiles = nullptr;
+
 } // namespace
+
+void watchCareer(const CareerState& career, const WebFileSystem& files) {
+    theWatchedCareer = &career;
+    theCareersFiles = &files;
+}
+
+// Whether closing the page would lose the career (1) or not (0).
+extern "C" EMSCRIPTEN_KEEPALIVE int vortanCareerUnsaved() {
+    return theWatchedCareer != nullptr && careerUnsaved(*theWatchedCareer, *theCareersFiles);
+}
 
 WebSavedGames browserSavedGames() {
     return {

@@ -5,3 +5,6 @@
 #include "editions/web/web_file_system.h"
 
 WebSavedGames browserSavedGames();
+// The career that the page asks about before it is closed or reloaded, and where it was last
+// saved or loaded.
+void watchCareer(const CareerState& career, const WebFileSystem& files);
