@@ -26,7 +26,7 @@ struct FakePage {
     WebDevice* device = nullptr;
 
     WebPage page() {
-        return {[this](const RgbaFrame& frame) { frames.push_back(frame); },
+        return {[this](const RgbaFrame& frame, int, int) { frames.push_back(frame); },
                 [this](double millis, bool forKey) { wait(millis, forKey); },
                 [this] { return now; }};
     }
@@ -113,6 +113,30 @@ TEST(WebDevice, AQuicklyChangingScreenIsDrawnOncePerDisplayFrameAndItsLastPictur
     EXPECT_LE(p.page.frames.size(), 3u) << "26 ms of changes in frames of 16 ms";
     RgbaFrame expected;
     renderFrame(last, BlinkPhase{}, expected);
+    EXPECT_EQ(p.page.frames.back().bytes, expected.bytes);
+}
+
+// Nobody sees a hidden tab: the intro's changes draw nothing there, while the game's time
+// goes on, and the tab is drawn whole once it is shown again.
+TEST(WebDevice, AHiddenPageDrawsNothingUntilItIsShownAgain) {
+    PageDevice p;
+    p.device.present(screenWith('a'));
+    sleepMicros(p.device, 1000);
+    ASSERT_EQ(p.page.frames.size(), 1u);
+    p.device.setPageShown(false);
+    for (char c = 'b'; c <= 'z'; ++c) {
+        p.device.present(screenWith(c, true));
+        sleepMicros(p.device, 50'000);
+    }
+    EXPECT_EQ(p.page.frames.size(), 1u);
+    EXPECT_EQ(p.page.now, 1000 + 25 * 50'000) << "the clock goes on";
+
+    p.device.setPageShown(true);
+    sleepMicros(p.device, 1000);
+    ASSERT_EQ(p.page.frames.size(), 2u);
+    RgbaFrame expected;
+    renderFrame(screenWith('z', true), visibleBlinkPhase(screenWith('z', true), p.page.now),
+                expected);
     EXPECT_EQ(p.page.frames.back().bytes, expected.bytes);
 }
 

@@ -86,6 +86,36 @@ TEST_F(WindowDeviceTest, DrawsOnlyWhenTheScreenChangedOrABlinkTurned) {
     EXPECT_LE(device.statistics().framesDrawn, drawn + 4);
 }
 
+// Nobody sees a minimised window: it draws nothing, while the game's time goes on, and draws
+// again once it is shown.
+TEST_F(WindowDeviceTest, AMinimisedWindowDrawsNothingUntilItIsShownAgain) {
+    WindowDevice device(WindowOptions{});
+    const auto windowEvent = [](Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        SDL_PushEvent(&event);
+    };
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    Screen screen;
+    screen.at(1, 1).blink = true; // something that changes by itself, too
+    for (int i = 1; i <= 5; ++i) {
+        screen.at(2, i).character = 'x';
+        ++screen.revision;
+        device.present(screen);
+        readKey(device, 60'000);
+    }
+    const std::int64_t before = device.nowMicros();
+    const std::uint64_t drawn = device.statistics().framesDrawn;
+    readKey(device, 300'000);
+    EXPECT_GE(device.nowMicros() - before, 300'000) << "the clock goes on";
+    EXPECT_EQ(device.statistics().framesDrawn, drawn);
+
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    readKey(device, 50'000);
+    EXPECT_GT(device.statistics().framesDrawn, drawn);
+}
+
 TEST_F(WindowDeviceTest, AMonochromeWindowReportsTheMonochromeAdapter) {
     EXPECT_EQ(WindowDevice(WindowOptions{true, false}).equipmentWord() & 0x30, 0x30);
     EXPECT_NE(WindowDevice(WindowOptions{}).equipmentWord() & 0x30, 0x30);

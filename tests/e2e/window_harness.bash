@@ -32,6 +32,7 @@ wait_until() {
 # A display of its own (of the size given, 1024x768 without one): Xvfb picks a free number
 # and writes it to descriptor 3.
 start_display() {
+    rm -f "$work/display" # a display started before wrote its number there
     Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     wait_until test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"

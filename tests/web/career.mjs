@@ -80,7 +80,29 @@ await runPageTest('web career', {'/golden/': path.dirname(path.resolve(goldenFra
   const game = new GamePage(page);
   await page.goto(url);
 
-  await game.toFamilyName();
+  // A hidden tab draws nothing of the intro's sweep, whose time goes on; shown again, it is
+  // drawn at once.
+  await game.waitFor('grex operis VORTAN');
+  const setShown = (shown) => page.evaluate((visible) => {
+    Object.defineProperty(document, 'visibilityState',
+                          {configurable: true, get: () => (visible ? 'visible' : 'hidden')});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, shown);
+  await setShown(false);
+  const framesHidden = await page.evaluate(() => Module.vortanStatistics.framesShown);
+  const textHidden = await game.screenText();
+  await game.waitFor(' demonstrat'); // the credits go on
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const framesAfter = await page.evaluate(() => Module.vortanStatistics.framesShown);
+  if (framesAfter !== framesHidden) fail(`a hidden tab drew ${framesAfter - framesHidden} frames`);
+  if ((await game.screenText()) === textHidden) fail('the intro stood still while hidden');
+  await setShown(true);
+  await page.waitForFunction((before) => Module.vortanStatistics.framesShown > before,
+                             {polling: 20, timeout: 2000}, framesAfter);
+  await game.press('Escape');
+  await game.waitFor('priusquam incipias vortanatem petere,');
+  await game.press('Enter');
+  await game.waitFor('quod nomen gentile tibi est ?');
   await game.enter('Brutus');
   await game.waitFor('preme RETURNum !'); // after the mockery of the name
   await game.press('x');

@@ -8,10 +8,33 @@ void WebDevice::addKey(std::string key) {
     pushKey(keys_, std::move(key));
 }
 
+void WebDevice::setPageShown(bool shown) {
+    if (shown && !pageShown_) {
+        wholeCanvas_ = true;
+        pacer_.changed = true;
+    }
+    pageShown_ = shown;
+}
+
+// Only the rows that changed are drawn and put on the canvas: the intro's sweep changes two.
 void WebDevice::draw(BlinkPhase phase) {
-    renderFrame(shown_, phase, frame_);
-    page_.show(frame_);
+    const FrameRows rows =
+        wholeCanvas_ ? kAllFrameRows : changedRows(drawn_, pacer_.drawnPhase, shown_, phase);
+    renderRows(shown_, phase, rows, frame_);
+    drawn_ = shown_;
+    wholeCanvas_ = false;
+    if (rows != 0) {
+        int first = 0;
+        while (!((rows >> first) & 1u)) ++first;
+        int last = kScreenRows - 1;
+        while (!((rows >> last) & 1u)) --last;
+        page_.show(frame_, first * kFrameRowsPerTextRow, (last + 1) * kFrameRowsPerTextRow);
+    }
     frameDrawn(pacer_, phase, nowMicros());
+}
+
+bool WebDevice::drawDue(std::int64_t now) const {
+    return pageShown_ && frameDue(pacer_, shown_, now);
 }
 
 void WebDevice::present(const Screen& screen) {
@@ -24,20 +47,20 @@ void WebDevice::present(const Screen& screen) {
 
 void WebDevice::flush() {
     const BlinkPhase phase = visibleBlinkPhase(shown_, nowMicros());
-    if (pacer_.changed || phase != pacer_.drawnPhase) draw(phase);
+    if (pageShown_ && (pacer_.changed || phase != pacer_.drawnPhase)) draw(phase);
 }
 
 bool WebDevice::runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) {
     const std::uint64_t arrivedBefore = keys_.arrived;
     for (;;) {
         std::int64_t now = nowMicros();
-        if (frameDue(pacer_, shown_, now)) draw(visibleBlinkPhase(shown_, now));
+        if (drawDue(now)) draw(visibleBlinkPhase(shown_, now));
         if (stopAtNewKey && keys_.arrived != arrivedBefore) return true;
         now = nowMicros();
         if (deadlineMicros >= 0 && now >= deadlineMicros) return false;
         // Wake for the deadline, the next turn of what blinks, or a picture not drawn yet.
         std::int64_t wakeAt = deadlineMicros;
-        if (const std::int64_t due = nextFrameDue(pacer_, shown_, now); due >= 0)
+        if (const std::int64_t due = pageShown_ ? nextFrameDue(pacer_, shown_, now) : -1; due >= 0)
             wakeAt = wakeAt < 0 ? due : std::min(wakeAt, due);
         const double millis = wakeAt < 0 ? -1.0 : std::max<double>(0, (wakeAt - now) / 1000.0);
         page_.wait(millis, stopAtNewKey);

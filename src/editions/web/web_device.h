@@ -18,8 +18,8 @@
 
 // What the device needs of the page.
 struct WebPage {
-    // Puts the frame on the canvas.
-    std::function<void(const RgbaFrame&)> show;
+    // Puts the frame's rows top to bottom (the others as they were) on the canvas.
+    std::function<void(const RgbaFrame&, int top, int bottom)> show;
     // Returns after the time in milliseconds (negative: no limit), or sooner at the next key
     // when asked to; meanwhile the browser runs its events, keys and sound included.
     std::function<void(double millis, bool forKey)> wait;
@@ -33,6 +33,9 @@ class WebDevice : public Device {
 
     // A key from the page; wakes a wait for keys.
     void addKey(std::string key);
+    // Whether the page can be seen: a hidden tab draws nothing, and is drawn whole when it is
+    // shown again. The game's time goes on either way.
+    void setPageShown(bool shown);
     // Draws what was presented last, if the canvas does not show it yet.
     void flush();
     // The screen presented last, as the page shows it.
@@ -55,9 +58,13 @@ class WebDevice : public Device {
     static constexpr std::int64_t kFrameMicros = 16'000;
 
     void draw(BlinkPhase phase);
+    bool drawDue(std::int64_t now) const;
 
     WebPage page_;
     Screen shown_{};
+    Screen drawn_{}; // what the canvas shows
+    bool wholeCanvas_ = true;
+    bool pageShown_ = true;
     RgbaFrame frame_;
     std::uint64_t presentedRevision_ = ~0ull;
     FramePacer pacer_;

@@ -1,6 +1,8 @@
 #include "editions/window/window_device.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include <SDL.h>
 
@@ -9,13 +11,13 @@
 #include "devices/posix_helpers.h"
 #include "editions/window/no_display.h"
 #include "editions/window/window_keys.h"
+#include "editions/window/window_picture.h"
 
 namespace {
 
 // One frame of the VGA's 70 Hz: the screen is drawn at most that often, however often the
 // model changes (the intro's sweep changes it every 585 us).
 constexpr std::int64_t kFrameMicros = 1'000'000 / 70;
-constexpr int kFourByThreeHeight = 480;
 // Room left on the display for the window's title bar when choosing its first size.
 constexpr int kDecorationRoom = 64;
 
@@ -24,6 +26,9 @@ constexpr int kDecorationRoom = 64;
 WindowDevice::WindowDevice(const WindowOptions& options) : options_(options), pacer_{kFrameMicros} {
     // Signals keep their own actions, as in the terminal, with or without the sound card.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The frame goes to the display as the changed rows of the window's own pixels (XShm on
+    // X11), not through a 3D renderer that would redraw the whole window for each of them.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const bool driverNamed = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     const std::string noDisplay =
         noDisplayReason(SDL_getenv("DISPLAY"), SDL_getenv("WAYLAND_DISPLAY"));
@@ -47,23 +52,15 @@ WindowDevice::WindowDevice(const WindowOptions& options) : options_(options), pa
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
         scale = std::max(
             1, std::min(usable.w / kFrameWidth, (usable.h - kDecorationRoom) / frameHeight));
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     window_ = SDL_CreateWindow("VORTAN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                kFrameWidth * scale, frameHeight * scale,
-                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ != nullptr)
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                     kFrameWidth, kFrameHeight);
-    if (texture_ == nullptr) {
+                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+    if (window_ == nullptr) {
         const std::string why = SDL_GetError();
-        if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-        if (window_ != nullptr) SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw cannotOpen("a window", why);
     }
     SDL_SetWindowMinimumSize(window_, kFrameWidth / 2, frameHeight / 2);
-    // Shown only now: a renderer may have made SDL create the window anew for its own kind.
     SDL_ShowWindow(window_);
     SDL_StartTextInput();
     draw(steadyMicros());
@@ -71,43 +68,82 @@ WindowDevice::WindowDevice(const WindowOptions& options) : options_(options), pa
 
 WindowDevice::~WindowDevice() {
     SDL_StopTextInput();
-    SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void WindowDevice::drawIfDue(std::int64_t now) {
-    if (frameDue(pacer_, shown_, now)) draw(now);
+    // A minimised or hidden window draws nothing; the game's time goes on.
+    if (visible_ && frameDue(pacer_, shown_, now)) draw(now);
 }
 
 void WindowDevice::draw(std::int64_t now) {
     const BlinkPhase phase = visibleBlinkPhase(shown_, now);
-    renderFrame(shown_, phase, frame_);
-    SDL_UpdateTexture(texture_, nullptr, frame_.bytes.data(), kFrameWidth * 4);
-    frameDrawn(pacer_, phase, now);
-    ++statistics_.framesDrawn;
-    show();
+    const FrameRows rows =
+        wholeWindow_ ? kAllFrameRows : changedRows(drawn_, pacer_.drawnPhase, shown_, phase);
+    renderRows(shown_, phase, rows, frame_);
+    drawn_ = shown_;
+    if (rows != 0) {
+        ++statistics_.framesDrawn;
+        show(rows);
+    }
+    // Paced from the end of the drawing: the game keeps a frame's time to itself, however
+    // slow the display is, and the next picture shows where its clock has got to.
+    frameDrawn(pacer_, phase, steadyMicros());
 }
 
-void WindowDevice::show() {
-    // The largest whole multiple of the frame that fits; a window smaller than the frame
-    // shows it shrunk to fit.
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const int frameHeight = options_.fourByThree ? kFourByThreeHeight : kFrameHeight;
-    double scale = std::min(double(width) / kFrameWidth, double(height) / frameHeight);
-    if (scale >= 1) scale = static_cast<int>(scale);
-    SDL_Rect target;
-    target.w = static_cast<int>(kFrameWidth * scale);
-    target.h = static_cast<int>(frameHeight * scale);
-    target.x = (width - target.w) / 2;
-    target.y = (height - target.h) / 2;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-    SDL_RenderPresent(renderer_);
+void WindowDevice::show(FrameRows rows) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr || surface->format->BytesPerPixel != 4) return;
+    const FramePlacement placement = placeFrame(surface->w, surface->h, options_.fourByThree);
+    if (wholeWindow_ || placement != placement_) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        rows = kAllFrameRows;
+    }
+    std::array<std::uint32_t, 16> colours;
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        colours[i] =
+            SDL_MapRGB(surface->format, kPcColours[i].red, kPcColours[i].green, kPcColours[i].blue);
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    const std::vector<WindowRows> written =
+        writeFrameRows(frame_, rows, placement, colours,
+                       static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (rows == kAllFrameRows) {
+        SDL_UpdateWindowSurface(window_);
+    } else {
+        std::vector<SDL_Rect> rects;
+        for (const WindowRows& run : written)
+            rects.push_back({placement.x, run.top, placement.width, run.count});
+        SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    }
+    placement_ = placement;
+    wholeWindow_ = false;
+}
+
+// The window's own events: drawn whole when shown again or resized, nothing while nobody can
+// see it.
+void WindowDevice::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        visible_ = false;
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        visible_ = true;
+        wholeWindow_ = true;
+        pacer_.changed = true;
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        wholeWindow_ = true;
+        pacer_.changed = true;
+        break;
+    default:
+        break;
+    }
 }
 
 void WindowDevice::handle(const SDL_Event& event) {
@@ -116,9 +152,7 @@ void WindowDevice::handle(const SDL_Event& event) {
         closed_ = true;
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            show();
+        handleWindowEvent(event.window);
         break;
     case SDL_KEYDOWN: {
         const SDL_Keycode symbol = event.key.keysym.sym;
@@ -159,7 +193,7 @@ bool WindowDevice::runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) {
         drawIfDue(now);
         if (stopAtNewKey && keys_.arrived != arrivedBefore) return true;
         if (deadlineMicros >= 0 && now >= deadlineMicros) return false;
-        std::int64_t wake = nextFrameDue(pacer_, shown_, now);
+        std::int64_t wake = visible_ ? nextFrameDue(pacer_, shown_, now) : -1;
         if (deadlineMicros >= 0) wake = wake < 0 ? deadlineMicros : std::min(wake, deadlineMicros);
         const int timeoutMs =
             wake < 0 ? -1 : static_cast<int>(std::max<std::int64_t>(0, wake - now + 999) / 1000);

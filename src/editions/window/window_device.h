@@ -10,12 +10,12 @@
 #include "console/key_queue.h"
 #include "console/screen.h"
 #include "editions/window/window_options.h"
+#include "editions/window/window_picture.h"
 #include "picture/frame_pacer.h"
 #include "picture/pixel_renderer.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_WindowEvent;
 union SDL_Event;
 
 // What the window did, for the benchmarks and tests that watch it.
@@ -48,15 +48,18 @@ class WindowDevice : public Device {
 
   private:
     void handle(const SDL_Event& event);
+    void handleWindowEvent(const SDL_WindowEvent& event);
     void drawIfDue(std::int64_t now);
     void draw(std::int64_t now);
-    void show();
+    void show(FrameRows rows);
 
     WindowOptions options_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
     Screen shown_{};
+    Screen drawn_{};           // what the frame shows
+    bool wholeWindow_ = true;  // the next picture fills the whole window
+    bool visible_ = true;      // not minimised or hidden
+    FramePlacement placement_; // where the frame stood in the last picture
     std::uint64_t presentedRevision_ = ~0ull;
     FramePacer pacer_;
     RgbaFrame frame_;

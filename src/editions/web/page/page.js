@@ -31,17 +31,22 @@
     canvas.style.height = (FRAME_HEIGHT * scale / ratio) + 'px';
   }
 
-  // What the page did, for the benchmarks: when it drew its first frame (in the page's
-  // performance.now() milliseconds).
-  Module.vortanStatistics = {firstFrameMillis: undefined};
+  // What the page did, for the benchmarks and the tests: when it drew its first frame (in the
+  // page's performance.now() milliseconds), and how many it put on the canvas.
+  Module.vortanStatistics = {firstFrameMillis: undefined, framesShown: 0};
 
-  Module.vortanShowFrame = function (rgba, width, height) {
+  // The game's frame, of which the rows top to bottom changed: only they reach the canvas.
+  Module.vortanShowFrame = function (rgba, width, height, top, bottom) {
     if (Module.vortanStatistics.firstFrameMillis === undefined)
       Module.vortanStatistics.firstFrameMillis = performance.now();
-    if (!image || image.width !== width || image.height !== height)
+    if (!image || image.width !== width || image.height !== height) {
       image = context2d.createImageData(width, height);
-    image.data.set(rgba);
-    context2d.putImageData(image, 0, 0);
+      top = 0;
+      bottom = height;
+    }
+    image.data.set(rgba.subarray(top * width * 4, bottom * width * 4), top * width * 4);
+    ++Module.vortanStatistics.framesShown;
+    context2d.putImageData(image, 0, 0, 0, top, width, bottom - top);
   };
 
   // The game waits: for the time (negative: no limit), and for the next key when asked.
@@ -314,7 +319,13 @@
     // Another tab may have saved, uploaded or deleted meanwhile.
     window.addEventListener('focus', function () { refreshSaves(); });
     document.addEventListener('visibilitychange', function () {
-      if (document.visibilityState === 'visible') refreshSaves();
+      var shown = document.visibilityState === 'visible';
+      // Nobody sees a hidden tab: the game draws nothing there, and all of it when shown.
+      if (running) Module._vortanPageShown(shown ? 1 : 0);
+      if (shown) {
+        refreshSaves();
+        if (wake) wake(0);
+      }
     });
     refreshSaves();
     element('again').addEventListener('click', function () { location.reload(); });

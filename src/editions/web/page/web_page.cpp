@@ -8,8 +8,11 @@ namespace {
 
 WebDevice* thePageDevice = nullptr;
 
-EM_JS(void, showFrame, (const std::uint8_t* rgba, int width, int height),
-      { Module.vortanShowFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height); });
+// The rows top to bottom of the frame; the canvas keeps the others.
+EM_JS(void, showFrame, (const std::uint8_t* rgba, int width, int height, int top, int bottom), {
+    Module.vortanShowFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, top,
+                           bottom);
+});
 
 // Resolves after the time (negative: never), or at the next key when asked to.
 EM_ASYNC_JS(int, waitForEvent, (double millis, int forKey),
@@ -19,7 +22,9 @@ EM_ASYNC_JS(int, waitForEvent, (double millis, int forKey),
 
 WebPage browserPage() {
     return {
-        [](const RgbaFrame& frame) { showFrame(frame.bytes.data(), kFrameWidth, kFrameHeight); },
+        [](const RgbaFrame& frame, int top, int bottom) {
+            showFrame(frame.bytes.data(), kFrameWidth, kFrameHeight, top, bottom);
+        },
         [](double millis, bool forKey) { waitForEvent(millis, forKey ? 1 : 0); },
         [] { return static_cast<std::int64_t>(emscripten_get_now() * 1000.0); },
     };
@@ -31,6 +36,11 @@ void attachToPage(WebDevice* device) {
 
 WebDevice* pageDevice() {
     return thePageDevice;
+}
+
+// The tab was hidden or shown again.
+extern "C" EMSCRIPTEN_KEEPALIVE void vortanPageShown(int shown) {
+    if (thePageDevice != nullptr) thePageDevice->setPageShown(shown != 0);
 }
 
 // A keydown event of the page; true when the game takes it, so the page keeps it from the

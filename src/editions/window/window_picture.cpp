@@ -1,0 +1,65 @@
+#include "editions/window/window_picture.h"
+
+#include <algorithm>
+
+namespace {
+
+// The window's value for a frame pixel: frames hold the 16 PC colours alone.
+std::uint32_t windowColour(const std::uint8_t* rgba, const std::array<std::uint32_t, 16>& colours) {
+    for (std::size_t i = 0; i < kPcColours.size(); ++i)
+        if (kPcColours[i] == Rgb{rgba[0], rgba[1], rgba[2]}) return colours[i];
+    return colours[0];
+}
+
+// The first window row of the placement that shows frame row y or a later one.
+int firstWindowRowOf(int y, const FramePlacement& placement) {
+    return (y * placement.height + kFrameHeight - 1) / kFrameHeight;
+}
+
+} // namespace
+
+FramePlacement placeFrame(int windowWidth, int windowHeight, bool fourByThree) {
+    const int frameHeight = fourByThree ? kFourByThreeHeight : kFrameHeight;
+    double scale = std::min(double(windowWidth) / kFrameWidth, double(windowHeight) / frameHeight);
+    if (scale >= 1) scale = static_cast<int>(scale);
+    FramePlacement placement;
+    placement.width = std::max(1, static_cast<int>(kFrameWidth * scale));
+    placement.height = std::max(1, static_cast<int>(frameHeight * scale));
+    placement.x = (windowWidth - placement.width) / 2;
+    placement.y = (windowHeight - placement.height) / 2;
+    return placement;
+}
+
+std::vector<WindowRows> writeFrameRows(const RgbaFrame& frame, FrameRows rows,
+                                       const FramePlacement& placement,
+                                       const std::array<std::uint32_t, 16>& colours,
+                                       std::uint32_t* pixels, int pitch) {
+    std::vector<WindowRows> written;
+    std::vector<std::uint32_t> source(kFrameWidth); // one frame row in the window's values
+    int sourceY = -1;
+    for (int row = 1; row <= kScreenRows; ++row) {
+        if (!((rows >> (row - 1)) & 1u)) continue;
+        // A run of changed text rows is one run of window rows.
+        int last = row;
+        while (last < kScreenRows && ((rows >> last) & 1u)) ++last;
+        const int top = firstWindowRowOf((row - 1) * kFrameRowsPerTextRow, placement);
+        const int end = firstWindowRowOf(last * kFrameRowsPerTextRow, placement);
+        for (int y = top; y < end; ++y) {
+            const int frameY = y * kFrameHeight / placement.height;
+            if (frameY != sourceY) {
+                const std::uint8_t* rgba =
+                    frame.bytes.data() + std::size_t(frameY) * kFrameWidth * 4;
+                for (int x = 0; x < kFrameWidth; ++x)
+                    source[std::size_t(x)] = windowColour(rgba + std::size_t(x) * 4, colours);
+                sourceY = frameY;
+            }
+            std::uint32_t* line =
+                pixels + std::size_t(placement.y + y) * std::size_t(pitch) + placement.x;
+            for (int x = 0; x < placement.width; ++x)
+                line[x] = source[std::size_t(x * kFrameWidth / placement.width)];
+        }
+        if (end > top) written.push_back({placement.y + top, end - top});
+        row = last;
+    }
+    return written;
+}
