@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "console/keys.h"
 #include "console/pc_keys.h"
 
 namespace {
@@ -17,6 +18,22 @@ TEST(PcKeys, CtrlWithACharacterTypesTheControlCharacter) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(pc::ctrlCharacter(c.typed), c.control) << static_cast<std::uint32_t>(c.typed);
+}
+
+TEST(PcKeys, OfSeveralModifiersAltCountsBeforeCtrlBeforeShift) {
+    EXPECT_EQ(pc::scanCodeWith(pc::kLeft, {.shift = true, .ctrl = true}), pc::kLeft.ctrl);
+    EXPECT_EQ(pc::scanCodeWith(pc::kLeft, {.ctrl = true, .alt = true}), pc::kLeft.alt);
+    EXPECT_EQ(pc::scanCodeWith(pc::kTab, {.shift = true, .ctrl = true}), pc::kTab.ctrl);
+    EXPECT_EQ(pc::scanCodeWith(pc::functionKey(1), {.shift = true}), 84);
+}
+
+TEST(PcKeys, AKeyWithoutAScanCodeTypesItsCharacter) {
+    EXPECT_EQ(key::ofPcKey(pc::kTab, {}), "\t");
+    EXPECT_EQ(key::ofPcKey(pc::kTab, {.shift = true}), key::extended(15));
+    EXPECT_EQ(key::ofPcKey(pc::kEnter, {.ctrl = true}), "\r");
+    EXPECT_EQ(key::ofPcKey(pc::kBackspace, {.shift = true}), "\b");
+    EXPECT_EQ(key::ofPcKey(pc::kEscape, {.alt = true}), key::extended(1));
+    EXPECT_EQ(key::ofPcKey(pc::kUp, {.shift = true}), key::extended(72));
 }
 
 } // namespace

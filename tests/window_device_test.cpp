@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include "console/keys.h"
 #include "editions/window/window_device.h"
 
 namespace {
@@ -46,6 +47,38 @@ TEST_F(WindowDeviceTest, KeysArriveInOrderAndAKeyPressGivesOneKey) {
     EXPECT_EQ(readKey(device, 0), "\x84");
     EXPECT_EQ(readKey(device, 0), std::string("\0K", 2));
     EXPECT_EQ(readKey(device, 0), "");
+}
+
+// SDL reports AltGr as Right Alt (with Left Ctrl on Windows), and the character it typed as
+// text right behind the press: that text is the key. Where Right Alt is plain Alt (the US
+// layout types the key's own letter, or nothing), and with Left Alt, the press is Alt+key.
+TEST_F(WindowDeviceTest, AltGrTypesItsCharacterAndAltStaysAlt) {
+    WindowDevice device(WindowOptions{});
+    const auto press = [](SDL_Keycode symbol, Uint16 modifiers, const char* text) {
+        pushKeyDown(symbol, modifiers);
+        if (text != nullptr) pushText(text);
+    };
+    press(SDLK_q, KMOD_RALT, "@"); // a German keyboard
+    press(SDLK_7, KMOD_RALT, "{");
+    press(SDLK_q, KMOD_LCTRL | KMOD_RALT, "@"); // AltGr as Windows reports it
+    press(SDLK_m, KMOD_RALT, "\xc2\xb5");       // a micro sign, code page 437's 230
+    press(SDLK_e, KMOD_RALT, "\xe2\x82\xac");   // the euro sign, which code page 437 lacks
+    press(SDLK_q, KMOD_MODE, "@");              // AltGr as SDL's Mode
+    press(SDLK_q, KMOD_RALT, "q");              // the US layout's Right Alt
+    press(SDLK_1, KMOD_RALT | KMOD_LSHIFT, "!");
+    press(SDLK_x, KMOD_RALT, nullptr); // Right Alt that types nothing
+    press(SDLK_q, KMOD_LALT, "q");     // Left Alt
+    const std::string expected[] = {"@",
+                                    "{",
+                                    "@",
+                                    "\xe6",
+                                    "@",
+                                    key::extended(pc::altLetterScanCode('q')),
+                                    key::extended(pc::altKeyScanCode('1')),
+                                    key::extended(pc::altLetterScanCode('x')),
+                                    key::extended(pc::altLetterScanCode('q')),
+                                    ""};
+    for (const std::string& key : expected) EXPECT_EQ(readKey(device, 0), key);
 }
 
 TEST_F(WindowDeviceTest, ClosingTheWindowEndsTheGameInAnyWait) {

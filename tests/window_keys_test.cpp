@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "console/keys.h"
 #include "editions/window/window_keys.h"
 
@@ -71,6 +73,40 @@ const KeyDownCase kKeyDowns[] = {
 TEST(WindowKeys, KeyPressesBecomeTheGamesKeys) {
     for (const KeyDownCase& c : kKeyDowns)
         EXPECT_EQ(keyOfKeyDown(c.symbol, c.modifiers), c.gameKey) << c.what;
+}
+
+TEST(WindowKeys, APressWithAltGrIsTheTextItTyped) {
+    struct Case {
+        const char* what;
+        SDL_Keycode symbol;
+        Uint16 modifiers;
+        std::optional<std::string_view> textBehind;
+        std::string key; // the press's own key
+        bool ownsText;   // the text behind is no key of its own
+    };
+    const std::string altQ = key::extended(pc::altLetterScanCode('q'));
+    const Case cases[] = {
+        {"AltGr+Q types @ on a German keyboard", SDLK_q, KMOD_RALT, "@", "", false},
+        {"and so as Windows reports it", SDLK_q, KMOD_LCTRL | KMOD_RALT, "@", "", false},
+        {"AltGr with a digit", SDLK_8, KMOD_RALT, "[", "", false},
+        {"AltGr with a letter beyond ASCII", SDLK_m, KMOD_RALT, "\xc2\xb5", "", false},
+        {"AltGr as SDL's Mode", SDLK_q, KMOD_MODE, "@", "", false},
+        {"Right Alt on the US layout types the letter", SDLK_q, KMOD_RALT, "q", altQ, true},
+        {"or the capital", SDLK_q, KMOD_RALT | KMOD_LSHIFT, "Q", altQ, true},
+        {"or the shifted character of its key", SDLK_1, KMOD_RALT | KMOD_LSHIFT, "!",
+         key::extended(pc::altKeyScanCode('1')), true},
+        {"or nothing", SDLK_q, KMOD_RALT, std::nullopt, altQ, true},
+        {"Left Alt is Alt whatever it types", SDLK_q, KMOD_LALT, "@", altQ, true},
+        {"Ctrl with a letter", SDLK_c, KMOD_LCTRL, "c", "\x03", true},
+        {"a letter is its text", SDLK_a, KMOD_NONE, "a", "", false},
+        {"Alt+Enter is the window's", SDLK_RETURN, KMOD_LALT, std::nullopt, "", true},
+        {"an arrow", SDLK_LEFT, KMOD_NONE, std::nullopt, key::extended(kLeft), true},
+    };
+    for (const Case& c : cases) {
+        const KeyPress press = keyOfKeyPress(c.symbol, c.modifiers, c.textBehind);
+        EXPECT_EQ(press.key, c.key) << c.what;
+        EXPECT_EQ(press.ownsText, c.ownsText) << c.what;
+    }
 }
 
 TEST(WindowKeys, OnlyAltWithEnterTogglesFullScreen) {

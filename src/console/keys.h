@@ -39,6 +39,13 @@ inline constexpr unsigned char kCtrlPageUp = pc::kPageUp.ctrl;
 inline std::string extended(unsigned char scanCode) {
     return std::string{'\0', static_cast<char>(scanCode)};
 }
+
+// A PC key pressed with these modifiers: its extended key, else the character it types (Tab,
+// Enter ...); empty where it gives neither. Every edition reads its keys by this one rule.
+inline std::string ofPcKey(const pc::Key& k, pc::Modifiers held) {
+    if (const unsigned char scanCode = pc::scanCodeWith(k, held)) return extended(scanCode);
+    return k.typed == 0 ? std::string() : std::string(1, k.typed);
+}
 using pc::altLetterScanCode;
 } // namespace key
 

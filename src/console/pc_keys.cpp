@@ -29,12 +29,8 @@ char pc::ctrlCharacter(char32_t typed) {
 
 unsigned char pc::altScanCodeOf(unsigned char scanCode) {
     if (scanCode == 0) return 0;
-    static constexpr const Key* kKeys[] = {&kUp,     &kDown,     &kLeft,   &kRight,  &kHome, &kEnd,
-                                           &kPageUp, &kPageDown, &kInsert, &kDelete, &kTab};
-    for (const Key* k : kKeys)
+    for (const Key* k : kEveryKey)
         if (scanCode == k->plain || scanCode == k->shift || scanCode == k->ctrl) return k->alt;
-    for (const Key& k : kFunctionKeys)
-        if (scanCode == k.plain || scanCode == k.shift || scanCode == k.ctrl) return k.alt;
     return 0;
 }
 

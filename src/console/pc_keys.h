@@ -7,10 +7,24 @@
 namespace pc {
 
 // A key's scan code alone and with Shift, Ctrl or Alt (0: that way the key is no extended
-// key; it types a character or nothing).
+// key; it types its character, or nothing).
 struct Key {
     unsigned char plain, shift, ctrl, alt;
+    char typed = 0; // the character it types where it has no scan code (Tab, Enter ...)
 };
+
+// The modifiers held with a key.
+struct Modifiers {
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+};
+
+// The key's scan code with these modifiers. Of several held, one counts, as in the BIOS:
+// Alt before Ctrl before Shift.
+constexpr unsigned char scanCodeWith(const Key& key, Modifiers held) {
+    return held.alt ? key.alt : held.ctrl ? key.ctrl : held.shift ? key.shift : key.plain;
+}
 
 // The cursor and editing keys. Shift leaves them as they are.
 inline constexpr Key kUp{72, 72, 141, 152};
@@ -35,11 +49,44 @@ constexpr const Key& functionKey(int n) { // n from 1 to 12
     return kFunctionKeys[n - 1];
 }
 
-// Keys that alone type a character (9, 8, 13, 27) and are extended keys only with modifiers.
-inline constexpr Key kTab{0, 15, 148, 165};
-inline constexpr Key kBackspace{0, 0, 0, 14};
-inline constexpr Key kEnter{0, 0, 0, 28};
-inline constexpr Key kEscape{0, 0, 0, 1};
+// Keys that alone type a character and are extended keys only with modifiers. With Shift or
+// Ctrl, Backspace, Enter and Escape type their own character in every edition: the PC's
+// Ctrl+Enter and Ctrl+Backspace typed 10 and 127, but a terminal sends Ctrl+Enter as Enter,
+// and many send Backspace as the ^H that is Ctrl+Backspace in others.
+inline constexpr Key kTab{0, 15, 148, 165, '\t'};
+inline constexpr Key kBackspace{0, 0, 0, 14, '\b'};
+inline constexpr Key kEnter{0, 0, 0, 28, '\r'};
+inline constexpr Key kEscape{0, 0, 0, 1, '\x1b'};
+
+// Every key above: the cursor and editing keys, F1 to F12, Tab, Backspace, Enter, Escape.
+inline constexpr const Key* kEveryKey[] = {
+    &kUp,
+    &kDown,
+    &kLeft,
+    &kRight,
+    &kHome,
+    &kEnd,
+    &kPageUp,
+    &kPageDown,
+    &kInsert,
+    &kDelete,
+    &kFunctionKeys[0],
+    &kFunctionKeys[1],
+    &kFunctionKeys[2],
+    &kFunctionKeys[3],
+    &kFunctionKeys[4],
+    &kFunctionKeys[5],
+    &kFunctionKeys[6],
+    &kFunctionKeys[7],
+    &kFunctionKeys[8],
+    &kFunctionKeys[9],
+    &kFunctionKeys[10],
+    &kFunctionKeys[11],
+    &kTab,
+    &kBackspace,
+    &kEnter,
+    &kEscape,
+};
 
 // Ctrl+2 (Ctrl+@), the NUL character, which the PC reports as this extended key.
 inline constexpr unsigned char kCtrl2 = 3;

@@ -105,9 +105,19 @@ await runPageTest('web career', {'/golden/': path.dirname(path.resolve(goldenFra
   await game.waitFor('quod nomen gentile tibi est ?');
   await game.enter('Brutus');
   await game.waitFor('preme RETURNum !'); // after the mockery of the name
-  await game.press('x');
+  // Ctrl+F1 is a key of the game, as in the terminal and the window: it ends the pause.
+  await game.page.keyboard.down('Control');
+  await game.press('F1');
+  await game.page.keyboard.up('Control');
   await game.waitFor('Quid est praenomen tuum ?');
-  await game.enter('Gaius');
+  // Shift+Tab is the PC's extended key, which a typed line ignores: no blanks as from Tab.
+  await game.type('Ga');
+  await game.page.keyboard.down('Shift');
+  await game.press('Tab');
+  await game.page.keyboard.up('Shift');
+  await game.type('ius');
+  await game.waitFor('Gaius');
+  await game.press('Enter');
   await game.waitFor('vix ad finem venisti !');
   await game.press('x');
   for (const [label, answer, right] of kAnswers) {

@@ -104,11 +104,9 @@ unsigned char altScanCode(char c) {
 }
 
 std::string pcKey(const pc::Key& k, int modifiers) {
-    const unsigned char scan = (modifiers & (kAlt | kMeta)) ? k.alt
-                               : (modifiers & kCtrl)        ? k.ctrl
-                               : (modifiers & kShift)       ? k.shift
-                                                            : k.plain;
-    return scan == 0 ? std::string() : key::extended(scan);
+    return key::ofPcKey(k, {.shift = (modifiers & kShift) != 0,
+                            .ctrl = (modifiers & kCtrl) != 0,
+                            .alt = (modifiers & (kAlt | kMeta)) != 0});
 }
 
 std::optional<std::string> keyOfForm(std::string_view form, int modifiers) {

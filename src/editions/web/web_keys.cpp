@@ -1,6 +1,5 @@
 #include "editions/web/web_keys.h"
 
-#include <array>
 #include <optional>
 
 #include "console/cp437.h"
@@ -9,50 +8,67 @@
 
 namespace {
 
+// The browser's names of the PC's extended keys (KeyboardEvent.key).
 struct NamedKey {
     std::string_view name;
-    std::string_view plain; // the game's key
-    std::string_view ctrl;  // with Ctrl held; empty: Ctrl leaves it to the browser
+    const pc::Key& key;
 };
 
-std::string_view scan(unsigned char code) {
-    // Two-character keys as views of static storage, one per scan code.
-    static const std::array<std::string, 256> keys = [] {
-        std::array<std::string, 256> all;
-        for (int i = 0; i < 256; ++i) all[i] = key::extended(static_cast<unsigned char>(i));
-        return all;
-    }();
-    return keys[code];
-}
+const NamedKey kNamedKeys[] = {
+    {"ArrowUp", pc::kUp},
+    {"ArrowDown", pc::kDown},
+    {"ArrowLeft", pc::kLeft},
+    {"ArrowRight", pc::kRight},
+    {"Home", pc::kHome},
+    {"End", pc::kEnd},
+    {"PageUp", pc::kPageUp},
+    {"PageDown", pc::kPageDown},
+    {"Insert", pc::kInsert},
+    {"Delete", pc::kDelete},
+    {"F1", pc::functionKey(1)},
+    {"F2", pc::functionKey(2)},
+    {"F3", pc::functionKey(3)},
+    {"F4", pc::functionKey(4)},
+    {"F5", pc::functionKey(5)},
+    {"F6", pc::functionKey(6)},
+    {"F7", pc::functionKey(7)},
+    {"F8", pc::functionKey(8)},
+    {"F9", pc::functionKey(9)},
+    {"F10", pc::functionKey(10)},
+    {"F11", pc::functionKey(11)},
+    {"F12", pc::functionKey(12)},
+    {"Tab", pc::kTab},
+    {"Backspace", pc::kBackspace},
+    {"Enter", pc::kEnter},
+    {"Escape", pc::kEscape},
+};
 
-const std::array<NamedKey, 24>& namedKeys() {
-    static const std::array<NamedKey, 24> table = {{
-        {"Enter", "\r", ""},
-        {"Escape", "\x1b", ""},
-        {"Backspace", "\b", ""},
-        {"Tab", "\t", ""}, // Ctrl+Tab changes the browser's tab
-        {"ArrowUp", scan(pc::kUp.plain), ""},
-        {"ArrowDown", scan(pc::kDown.plain), ""},
-        {"ArrowLeft", scan(pc::kLeft.plain), scan(pc::kLeft.ctrl)},
-        {"ArrowRight", scan(pc::kRight.plain), scan(pc::kRight.ctrl)},
-        {"Home", scan(pc::kHome.plain), scan(pc::kHome.ctrl)},
-        {"End", scan(pc::kEnd.plain), scan(pc::kEnd.ctrl)},
-        {"PageUp", scan(pc::kPageUp.plain), ""}, // Ctrl+PageUp and PageDown change the tab
-        {"PageDown", scan(pc::kPageDown.plain), ""},
-        {"Insert", scan(pc::kInsert.plain), ""},
-        {"Delete", scan(pc::kDelete.plain), ""},
-        {"F1", scan(pc::functionKey(1).plain), ""},
-        {"F2", scan(pc::functionKey(2).plain), ""},
-        {"F3", scan(pc::functionKey(3).plain), ""},
-        {"F4", scan(pc::functionKey(4).plain), ""},
-        {"F5", "", ""}, // stays the browser's reload: the game has no use of its own for it
-        {"F6", scan(pc::functionKey(6).plain), ""},
-        {"F7", scan(pc::functionKey(7).plain), ""},
-        {"F8", scan(pc::functionKey(8).plain), ""},
-        {"F9", scan(pc::functionKey(9).plain), ""},
-        {"F10", scan(pc::functionKey(10).plain), ""},
-    }};
-    return table;
+// The browser's own shortcuts among the PC's keys, as the scan codes the keys would give,
+// which the page leaves to the browser: the player would miss them more than the game does.
+constexpr unsigned char kBrowserShortcuts[] = {
+    // reload, and reload past the cache
+    pc::functionKey(5).plain,
+    pc::functionKey(5).shift,
+    pc::functionKey(5).ctrl,
+    // full screen, the developer tools
+    pc::functionKey(11).plain,
+    pc::functionKey(12).plain,
+    // the next and the previous tab, and closing it
+    pc::kTab.ctrl,
+    pc::kPageDown.ctrl,
+    pc::kPageUp.ctrl,
+    pc::functionKey(4).ctrl,
+    // back and forward
+    pc::kLeft.alt,
+    pc::kRight.alt,
+    pc::kUp.alt,
+    pc::kDown.alt,
+};
+
+bool isBrowserShortcut(unsigned char scanCode) {
+    for (const unsigned char shortcut : kBrowserShortcuts)
+        if (scanCode == shortcut) return true;
+    return false;
 }
 
 // The one code point of a key text that is a single character, else nothing.
@@ -70,15 +86,22 @@ bool isAsciiLetter(char32_t cp) {
     return (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z');
 }
 
+bool isDigitKey(unsigned char altScanCode) {
+    for (const char digit : std::string_view("1234567890"))
+        if (altScanCode == pc::altKeyScanCode(digit)) return true;
+    return false;
+}
+
 WebKey namedKey(const BrowserKey& event) {
-    for (const NamedKey& named : namedKeys()) {
+    for (const NamedKey& named : kNamedKeys) {
         if (named.name != event.key) continue;
-        if (event.alt) return {}; // Alt with an arrow walks the browser's history
-        const std::string_view key = event.ctrl ? named.ctrl : named.plain;
+        const pc::Modifiers held{.shift = event.shift, .ctrl = event.ctrl, .alt = event.alt};
+        if (isBrowserShortcut(pc::scanCodeWith(named.key, held))) return {};
+        std::string key = key::ofPcKey(named.key, held);
         if (key.empty()) return {};
-        return taken(std::string(key));
+        return taken(std::move(key));
     }
-    return {}; // modifiers, dead keys, F11, F12 and the like
+    return {}; // modifiers, dead keys and the like
 }
 
 } // namespace
@@ -98,8 +121,12 @@ WebKey translateBrowserKey(const BrowserKey& event) {
         return {};
     }
     if (event.alt && !altGr) {
-        if (!isAsciiLetter(*cp)) return {};
-        return taken(key::extended(pc::altLetterScanCode(static_cast<char>(*cp))));
+        // Alt with the character's key, as the terminal reads it; Alt with a digit key, Shift
+        // or not, chooses the browser's tab.
+        const unsigned char scan =
+            *cp <= 0x7E ? pc::altCharacterScanCode(static_cast<char>(*cp)) : 0;
+        if (scan == 0 || isDigitKey(scan)) return {};
+        return taken(key::extended(scan));
     }
     if (*cp < 0x20 || *cp == 0x7F) return {};
     if (const auto code = unicodeToCp437(*cp))

@@ -157,18 +157,21 @@ void WindowDevice::handle(const SDL_Event& event) {
     case SDL_KEYDOWN: {
         const SDL_Keycode symbol = event.key.keysym.sym;
         const Uint16 modifiers = event.key.keysym.mod;
-        swallowText_ = false;
-        if (isFullScreenToggle(symbol, modifiers)) {
-            if (event.key.repeat) break;
+        if (isFullScreenToggle(symbol, modifiers) && !event.key.repeat) {
             const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
             SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            swallowText_ = true;
-            break;
         }
-        std::string key = keyOfKeyDown(symbol, modifiers);
-        if (key.empty()) break;
-        pushKey(keys_, std::move(key));
-        swallowText_ = true; // Alt or Ctrl with a letter may also send the letter as text
+        // SDL queues the text a press typed right behind the press, in the same pump of the
+        // system's events: only that text tells AltGr from Alt.
+        SDL_Event behind;
+        const bool textBehind =
+            SDL_PeepEvents(&behind, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+            behind.type == SDL_TEXTINPUT;
+        KeyPress press = keyOfKeyPress(
+            symbol, modifiers,
+            textBehind ? std::optional<std::string_view>(behind.text.text) : std::nullopt);
+        if (!press.key.empty()) pushKey(keys_, std::move(press.key));
+        swallowText_ = press.ownsText;
         break;
     }
     case SDL_TEXTINPUT:

@@ -15,7 +15,7 @@ struct NamedKey {
     bool keypad = false; // only without Num Lock: with it the keypad types digits as text
 };
 
-constexpr std::array<NamedKey, 32> kNamedKeys = {{
+constexpr std::array<NamedKey, 37> kNamedKeys = {{
     {SDLK_UP, pc::kUp},
     {SDLK_DOWN, pc::kDown},
     {SDLK_LEFT, pc::kLeft},
@@ -48,9 +48,15 @@ constexpr std::array<NamedKey, 32> kNamedKeys = {{
     {SDLK_KP_3, pc::kPageDown, true},
     {SDLK_KP_0, pc::kInsert, true},
     {SDLK_KP_PERIOD, pc::kDelete, true},
+    {SDLK_TAB, pc::kTab},
+    {SDLK_BACKSPACE, pc::kBackspace},
+    {SDLK_RETURN, pc::kEnter},
+    {SDLK_KP_ENTER, pc::kEnter},
+    {SDLK_ESCAPE, pc::kEscape},
 }};
 
-// AltGr types characters (the layout's third level): it is neither Ctrl nor Alt here.
+// SDL's Mode, AltGr on some layouts, types characters (the layout's third level): it is
+// neither Ctrl nor Alt here. Right Alt may be AltGr too (typedWithAltGr).
 bool altGr(Uint16 modifiers) {
     return (modifiers & KMOD_MODE) != 0;
 }
@@ -67,12 +73,8 @@ bool shift(Uint16 modifiers) {
     return (modifiers & KMOD_SHIFT) != 0;
 }
 
-std::string scanKey(const pc::Key& key, Uint16 modifiers) {
-    const unsigned char scan = alt(modifiers)     ? key.alt
-                               : ctrl(modifiers)  ? key.ctrl
-                               : shift(modifiers) ? key.shift
-                                                  : key.plain;
-    return scan == 0 ? std::string() : key::extended(scan);
+pc::Modifiers held(Uint16 modifiers) {
+    return {.shift = shift(modifiers), .ctrl = ctrl(modifiers), .alt = alt(modifiers)};
 }
 
 // Alt with a character key: the scan code of the key that types it (0: none).
@@ -81,28 +83,26 @@ unsigned char altScanCode(SDL_Keycode symbol) {
     return pc::altKeyScanCode(static_cast<char>(symbol));
 }
 
+// SDL reports AltGr as Right Alt (on Windows with Left Ctrl), and only the text the press
+// typed tells whether the layout gives Right Alt a level of its own: where it is plain Alt, it
+// types the key's own character (alone or with Shift) or nothing; where it is AltGr, another
+// one ("@" with AltGr+Q on a German keyboard), which is then the key.
+bool typedWithAltGr(SDL_Keycode symbol, Uint16 modifiers, std::string_view text) {
+    if ((modifiers & KMOD_RALT) == 0 || (modifiers & KMOD_LALT) != 0) return false;
+    const Utf8Char typed = decodeUtf8(text);
+    if (typed.status != Utf8Char::Status::whole) return false;
+    if (typed.codePoint > 0x7E) return true;
+    return pc::altCharacterScanCode(static_cast<char>(typed.codePoint)) != altScanCode(symbol);
+}
+
 } // namespace
 
 std::string keyOfKeyDown(SDL_Keycode symbol, Uint16 modifiers) {
+    if (isFullScreenToggle(symbol, modifiers)) return {};
     for (const NamedKey& named : kNamedKeys) {
         if (named.symbol != symbol) continue;
         if (named.keypad && (modifiers & KMOD_NUM)) return {};
-        return scanKey(named.key, modifiers);
-    }
-    switch (symbol) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return alt(modifiers) ? std::string() : "\r"; // Alt+Enter is the full-screen toggle
-    case SDLK_ESCAPE:
-        return alt(modifiers) ? key::extended(pc::kEscape.alt) : "\x1b";
-    case SDLK_BACKSPACE:
-        return alt(modifiers) ? key::extended(pc::kBackspace.alt) : "\b";
-    case SDLK_TAB: {
-        const std::string tab = scanKey(pc::kTab, modifiers);
-        return tab.empty() ? "\t" : tab;
-    }
-    default:
-        break;
+        return key::ofPcKey(named.key, held(modifiers));
     }
     if (alt(modifiers)) {
         const unsigned char scan = altScanCode(symbol);
@@ -114,6 +114,16 @@ std::string keyOfKeyDown(SDL_Keycode symbol, Uint16 modifiers) {
             return std::string(1, control);
     }
     return {}; // typed characters arrive as text input
+}
+
+KeyPress keyOfKeyPress(SDL_Keycode symbol, Uint16 modifiers,
+                       std::optional<std::string_view> textBehind) {
+    // Alt or Ctrl with a letter may send the letter as text too.
+    if (isFullScreenToggle(symbol, modifiers)) return {{}, true};
+    std::string key = keyOfKeyDown(symbol, modifiers);
+    if (key.empty()) return {}; // a character typed, with or without AltGr, is its text
+    if (textBehind && typedWithAltGr(symbol, modifiers, *textBehind)) return {};
+    return {std::move(key), true};
 }
 
 std::vector<std::string> keysOfTextInput(std::string_view utf8) {
