@@ -1,6 +1,7 @@
 // The web edition's figures: the bytes a page costs (before and after gzip), the time from
 // the page's load to its first screen, and the processor time of the browser's processes
-// while the game waits 5 s at the main menu.
+// while the game waits 5 s at the main menu and during 10 s of the intro's sweep, shown and
+// in a hidden tab.
 //   node bench/web_bench.mjs build-web build-web-test
 
 import fs from 'node:fs';
@@ -12,6 +13,7 @@ const [pageDir, testPageDir] = process.argv.slice(2).map((dir) => path.resolve(d
 const kPageFiles = ['index.html', 'vortan.js', 'vortan.wasm', 'voice_worklet.js'];
 const kLoads = 5;
 const kWaitMillis = 5000;
+const kSweepMillis = 10000;
 
 function sizes() {
   let raw = 0;
@@ -73,6 +75,25 @@ async function firstScreen(browser, url) {
               `(${firsts.map((t) => t.toFixed(0)).join(', ')})`);
 }
 
+// The processor time of the browser's processes over the time, by the kind of process.
+async function timeUsed(browser, millis) {
+  const pid = browser.process().pid;
+  const before = new Map(processTimes(pid).map((p) => [p.pid, p]));
+  await new Promise((resolve) => setTimeout(resolve, millis));
+  const byType = {};
+  for (const p of processTimes(pid)) {
+    const used = p.ticks - (before.get(p.pid)?.ticks ?? 0);
+    byType[p.type] = (byType[p.type] ?? 0) + used / 100; // USER_HZ on Linux
+  }
+  return byType;
+}
+
+function described(byType) {
+  const all = Object.values(byType).reduce((a, b) => a + b, 0);
+  return `${all.toFixed(2)} s in all (` +
+         Object.entries(byType).map(([type, t]) => `${type} ${t.toFixed(2)} s`).join(', ') + ')';
+}
+
 async function waitingAtMenu(browser, url) {
   const page = await browser.newPage();
   const game = new GamePage(page);
@@ -86,21 +107,34 @@ async function waitingAtMenu(browser, url) {
   await game.waitFor('aetas:  16');
   // Web Audio rests 2 s after the last tone (the first key woke it).
   await new Promise((resolve) => setTimeout(resolve, 3000));
-  const pid = browser.process().pid;
-  const before = new Map(processTimes(pid).map((p) => [p.pid, p]));
-  await new Promise((resolve) => setTimeout(resolve, kWaitMillis));
-  const byType = {};
-  for (const p of processTimes(pid)) {
-    const used = p.ticks - (before.get(p.pid)?.ticks ?? 0);
-    byType[p.type] = (byType[p.type] ?? 0) + used;
-  }
-  const tick = 100; // USER_HZ on Linux
-  const all = Object.values(byType).reduce((a, b) => a + b, 0);
   console.log(`processor time while waiting ${kWaitMillis / 1000} s at the main menu: ` +
-              `${(all / tick).toFixed(2)} s in all (` +
-              Object.entries(byType).map(([type, t]) => `${type} ${(t / tick).toFixed(2)} s`)
-                  .join(', ') + ')');
+              described(await timeUsed(browser, kWaitMillis)));
   await page.close();
+}
+
+// The intro's sweep over 10 s: what the renderer and GPU processes use, shown and with the tab
+// hidden (made so through the page's visibility, as a hidden tab reports it).
+async function sweep(browser, url) {
+  for (const hidden of [false, true]) {
+    const page = await browser.newPage();
+    const game = new GamePage(page);
+    await page.goto(url);
+    await game.waitFor('grex operis VORTAN');
+    if (hidden) {
+      await page.evaluate(() => {
+        Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => 'hidden'});
+        document.dispatchEvent(new Event('visibilitychange'));
+      });
+    }
+    const putsBefore = await page.evaluate(() => Module.vortanStatistics.canvasPuts);
+    const used = await timeUsed(browser, kSweepMillis);
+    const puts = (await page.evaluate(() => Module.vortanStatistics.canvasPuts)) - putsBefore;
+    const drawing = (used.renderer ?? 0) + (used['gpu-process'] ?? 0);
+    console.log(`intro sweep over ${kSweepMillis / 1000} s in the page${hidden ? ', tab hidden' : ''}: ` +
+                `renderer and GPU ${drawing.toFixed(2)} s (goal: ${hidden ? 'nothing drawn' : 'at most 0.5 s'}), ` +
+                `${puts} puts on the canvas; ${described(used)}`);
+    await page.close();
+  }
 }
 
 sizes();
@@ -111,6 +145,7 @@ const {browser, profile} = await launchBrowser({args: []});
 try {
   await firstScreen(browser, url);
   await waitingAtMenu(browser, test.url);
+  await sweep(browser, test.url);
 } finally {
   await browser.close();
   server.close();

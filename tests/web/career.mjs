@@ -89,15 +89,15 @@ await runPageTest('web career', {'/golden/': path.dirname(path.resolve(goldenFra
     document.dispatchEvent(new Event('visibilitychange'));
   }, shown);
   await setShown(false);
-  const framesHidden = await page.evaluate(() => Module.vortanStatistics.framesShown);
+  const framesHidden = await page.evaluate(() => Module.vortanStatistics.canvasPuts);
   const textHidden = await game.screenText();
   await game.waitFor(' demonstrat'); // the credits go on
   await new Promise((resolve) => setTimeout(resolve, 300));
-  const framesAfter = await page.evaluate(() => Module.vortanStatistics.framesShown);
-  if (framesAfter !== framesHidden) fail(`a hidden tab drew ${framesAfter - framesHidden} frames`);
+  const framesAfter = await page.evaluate(() => Module.vortanStatistics.canvasPuts);
+  if (framesAfter !== framesHidden) fail(`a hidden tab drew ${framesAfter - framesHidden} times`);
   if ((await game.screenText()) === textHidden) fail('the intro stood still while hidden');
   await setShown(true);
-  await page.waitForFunction((before) => Module.vortanStatistics.framesShown > before,
+  await page.waitForFunction((before) => Module.vortanStatistics.canvasPuts > before,
                              {polling: 20, timeout: 2000}, framesAfter);
   await game.press('Escape');
   await game.waitFor('priusquam incipias vortanatem petere,');

@@ -23,12 +23,14 @@ void WebDevice::draw(BlinkPhase phase) {
     renderRows(shown_, phase, rows, frame_);
     drawn_ = shown_;
     wholeCanvas_ = false;
-    if (rows != 0) {
-        int first = 0;
-        while (!((rows >> first) & 1u)) ++first;
-        int last = kScreenRows - 1;
-        while (!((rows >> last) & 1u)) --last;
-        page_.show(frame_, first * kFrameRowsPerTextRow, (last + 1) * kFrameRowsPerTextRow);
+    // Each run of changed rows goes to the canvas by itself: the sweep's two lines are far
+    // apart.
+    for (int row = 0; row < kScreenRows; ++row) {
+        if (!((rows >> row) & 1u)) continue;
+        int end = row + 1;
+        while (end < kScreenRows && ((rows >> end) & 1u)) ++end;
+        page_.show(frame_, row * kFrameRowsPerTextRow, end * kFrameRowsPerTextRow);
+        row = end;
     }
     frameDrawn(pacer_, phase, nowMicros());
 }

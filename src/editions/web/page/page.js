@@ -32,8 +32,8 @@
   }
 
   // What the page did, for the benchmarks and the tests: when it drew its first frame (in the
-  // page's performance.now() milliseconds), and how many it put on the canvas.
-  Module.vortanStatistics = {firstFrameMillis: undefined, framesShown: 0};
+  // page's performance.now() milliseconds), and how many runs of rows it put on the canvas.
+  Module.vortanStatistics = {firstFrameMillis: undefined, canvasPuts: 0};
 
   // The game's frame, of which the rows top to bottom changed: only they reach the canvas.
   Module.vortanShowFrame = function (rgba, width, height, top, bottom) {
@@ -45,7 +45,7 @@
       bottom = height;
     }
     image.data.set(rgba.subarray(top * width * 4, bottom * width * 4), top * width * 4);
-    ++Module.vortanStatistics.framesShown;
+    ++Module.vortanStatistics.canvasPuts;
     context2d.putImageData(image, 0, 0, 0, top, width, bottom - top);
   };
 
