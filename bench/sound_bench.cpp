@@ -13,8 +13,8 @@
 #include "career/tunes.h"
 #include "console/console.h"
 #include "console/sound.h"
-#include "editions/sound_card/sdl_tone_output.h"
 #include "editions/native/silent_tone_output.h"
+#include "editions/sound_card/sdl_tone_output.h"
 #include "testing/real_clock_device.h"
 
 namespace {
@@ -83,16 +83,16 @@ void firstSampleLatency(SdlToneOutput& output) {
         sleepMicros(device, 7000 + 1000 * i % 11000); // land anywhere in the device's block
         const std::int64_t asked = device.nowMicros();
         playMusic(console, sound, "mbo3l64c");
-        while (output.lastRunStartMicros() < asked) sleepMicros(device, 100);
-        latencies.push_back((output.lastRunStartMicros() - asked) / 1e3);
+        while (output.statistics().lastRunStartMicros < asked) sleepMicros(device, 100);
+        latencies.push_back((output.statistics().lastRunStartMicros - asked) / 1e3);
     }
     std::sort(latencies.begin(), latencies.end());
-    const double block = 1e3 * output.bufferFrames() / output.sampleRate();
+    const double block = 1e3 * output.statistics().bufferFrames / output.sampleRate();
     std::printf("SDL, %d Hz, blocks of %d samples (%.1f ms): playMusic to first sample "
                 "synthesised: median %.1f ms, worst %.1f ms; plus one block in the device: "
                 "worst %.1f ms\n",
-                output.sampleRate(), output.bufferFrames(), block, latencies[10], latencies.back(),
-                latencies.back() + block);
+                output.sampleRate(), output.statistics().bufferFrames, block, latencies[10],
+                latencies.back(), latencies.back() + block);
 }
 
 } // namespace

@@ -10,6 +10,14 @@
 #include "devices/sample_sink.h"
 #include "devices/square_voice.h"
 
+// What the sound card did, for the benchmarks that watch it.
+struct SoundCardStatistics {
+    int bufferFrames = 0; // the samples of one block the card asks for
+    // When the callback last began a run of entries, on the steady clock (the moment of its
+    // first sample within the block that the callback filled).
+    std::int64_t lastRunStartMicros = 0;
+};
+
 class SdlToneOutput : public ToneOutput {
   public:
     // Opens the default sound device (48000 Hz where it can be had), paused; nullptr when
@@ -28,10 +36,8 @@ class SdlToneOutput : public ToneOutput {
     ToneHearing hearing() override { return ToneHearing::heard; }
 
     int sampleRate() const { return voice_.wave.sampleRate(); }
-    int bufferFrames() const { return bufferFrames_; }
-    // When the callback last began a run of entries, on the steady clock (the moment of its
-    // first sample within the block that the callback filled).
-    std::int64_t lastRunStartMicros() const { return lastRunStart_.load(); }
+    // What the card did, for the benchmarks, as it stands now.
+    SoundCardStatistics statistics() const { return {bufferFrames_, lastRunStart_.load()}; }
 
     // The audio callback's work: fills a block of the device's samples.
     void fill(std::int16_t* samples, int frames);
