@@ -1,0 +1,110 @@
+#include "editions/native/record_or_replay.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include "console/exit_status.h"
+#include "recording/fast_replay.h"
+
+namespace {
+
+// Far beyond the longest career anyone plays: a larger file is no recording.
+constexpr std::streamsize kLargestRecording = 256 << 20;
+
+} // namespace
+
+std::optional<Recording> readRecording(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    char block[65536];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        text.append(block, static_cast<std::size_t>(in.gcount()));
+        if (static_cast<std::streamsize>(text.size()) > kLargestRecording) {
+            error = path + " is not a recording: it is far too large";
+            return std::nullopt;
+        }
+    }
+    if (in.bad()) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::string why;
+    std::optional<Recording> recording = parseRecording(text, why);
+    if (!recording) error = path + " is not a recording: " + why;
+    return recording;
+}
+
+RecordOrReplay::RecordOrReplay(const CommandLine& line) {
+    std::string error;
+    if (line.record) {
+        path_ = *line.record;
+        file_ = RecordingFile::create(path_, error);
+        if (!file_) throw DeviceUnusable(error);
+    }
+    if (line.replay) {
+        std::optional<Recording> recording = readRecording(*line.replay, error);
+        if (!recording) throw DeviceUnusable(error);
+        script_ = std::make_unique<ReplayScript>(std::move(*recording));
+    }
+}
+
+Device& RecordOrReplay::device(Device& edition) {
+    if (file_) {
+        RecordingFile& file = *file_;
+        return keysRecorder_.emplace(edition, [&file](std::string_view l) { file.write(l); });
+    }
+    if (script_) return replayingDevice_.emplace(edition, *script_);
+    return edition;
+}
+
+Dice& RecordOrReplay::dice(Dice& edition) {
+    if (file_) {
+        RecordingFile& file = *file_;
+        return diceRecorder_.emplace(edition, [&file](std::string_view l) { file.write(l); });
+    }
+    if (script_) return replayingDice_.emplace(*script_);
+    return edition;
+}
+
+FileSystem& RecordOrReplay::files(FileSystem& disk) {
+    return script_ ? memoryFiles_ : disk;
+}
+
+int RecordOrReplay::finish(int status) {
+    if (file_) {
+        file_->write(endLine(status));
+        if (file_->failed()) complaint = "the recording " + path_ + " could not be written whole";
+    }
+    if (script_) {
+        if (const std::optional<std::string> why = script_->verdict(status)) {
+            complaint = "the replay diverged from the recording: " + *why;
+            return kReplayDiverged;
+        }
+    }
+    return status;
+}
+
+int replayFastAndPrint(const std::string& path) {
+    std::string error;
+    const std::optional<Recording> recording = readRecording(path, error);
+    if (!recording) {
+        std::fprintf(stderr, "vortan: %s\n", error.c_str());
+        return kExitCannotStart;
+    }
+    const ReplayOutcome outcome = replayFast(*recording);
+    std::fputs(outcome.screen.c_str(), stdout);
+    std::fputs(careerFigures(outcome.career).c_str(), stdout);
+    std::printf("status: %d\n", outcome.status);
+    if (outcome.divergence) {
+        std::fprintf(stderr, "vortan: the replay diverged from the recording: %s\n",
+                     outcome.divergence->c_str());
+        return kReplayDiverged;
+    }
+    return kExitPlayed;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The recording wrappers: a device and dice that pass everything to the edition's own and
+// hand every key the game takes, and every die it throws, to the recording as one line.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "console/device.h"
+#include "console/dice.h"
+
+// Where the lines go: each is one whole line, written at once.
+using RecordLine = std::function<void(std::string_view line)>;
+
+// A file that holds each line as soon as it is written, so it is complete and valid however
+// the program ends (a signal included). A line that cannot be written ends the recording.
+class RecordingFile {
+  public:
+    // Creates the file and writes its first line; nullptr and the reason when it cannot.
+    static std::unique_ptr<RecordingFile> create(const std::string& path, std::string& error);
+    ~RecordingFile();
+    RecordingFile(const RecordingFile&) = delete;
+    RecordingFile& operator=(const RecordingFile&) = delete;
+
+    void write(std::string_view line);
+    bool failed() const { return failed_; }
+
+  private:
+    explicit RecordingFile(int fd) : fd_(fd) {}
+    int fd_;
+    bool failed_ = false;
+};
+
+class KeysRecorder : public Device {
+  public:
+    // The clock's time now is the recording's zero.
+    KeysRecorder(Device& device, RecordLine record)
+        : device_(device), record_(std::move(record)), start_(device.nowMicros()) {}
+
+    std::string takeKey() override;
+
+    void present(const Screen& screen) override { device_.present(screen); }
+    bool runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) override {
+        return device_.runUntil(deadlineMicros, stopAtNewKey);
+    }
+    std::int64_t nowMicros() override { return device_.nowMicros(); }
+    void ringBell() override { device_.ringBell(); }
+    std::uint16_t equipmentWord() override { return device_.equipmentWord(); }
+    bool canShowPixels() override { return device_.canShowPixels(); }
+    void lineEntryRunning(bool running) override { device_.lineEntryRunning(running); }
+
+  private:
+    Device& device_;
+    RecordLine record_;
+    std::int64_t start_;
+};
+
+class DiceRecorder : public Dice {
+  public:
+    DiceRecorder(Dice& dice, RecordLine record) : dice_(dice), record_(std::move(record)) {}
+    int draw(int sides) override;
+
+  private:
+    Dice& dice_;
+    RecordLine record_;
+};
