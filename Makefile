@@ -1,8 +1,9 @@
 # `make` builds the game, `make play` starts it, `make test` runs every test, `make install`
-# installs it (PREFIX, DESTDIR), `make deb` builds the Debian package and `make deb-check` checks
-# it, `make web` builds the web edition into build-web/. They check the Debian packages they
-# need and install the missing ones, except inside a package build (DEB_BUILD_OPTIONS or DESTDIR
-# set) or with NO_DEPS=1.
+# installs it (PREFIX, DESTDIR) and `make uninstall` removes what that put there, `make deb`
+# builds the Debian packages and `make deb-check` checks them (building them only when the tree
+# changed since), `make web` builds the web edition into build-web/. They check the Debian
+# packages they need and install the missing ones, except inside a package build
+# (DEB_BUILD_OPTIONS or DESTDIR set) or with NO_DEPS=1.
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 export VORTAN_NO_DEPS := $(if $(NO_DEPS),1,$(VORTAN_NO_DEPS))
@@ -15,7 +16,7 @@ EMCC_ENV = NODE_PATH=/usr/share/nodejs
 WEB_FLAGS = -DCMAKE_BUILD_TYPE=Release -DVORTAN_TESTS=ON \
 	-DVORTAN_GLYPH_GENERATOR=$(CURDIR)/build-host/glyph_table_generator
 
-.PHONY: all play test install deb deb-check deps deps-test deps-deb deps-web bench clean web \
+.PHONY: all play test install uninstall deb deb-check deps deps-test deps-deb deps-web bench clean web \
 	web-test-page web-configure node-tests
 
 all: deps
@@ -35,10 +36,16 @@ test: deps-test web-test-page node-tests
 install: all
 	cmake --install build --prefix $(PREFIX)
 
+# Every file of the last install (build/install_manifest.txt) and the directories it made that
+# are empty then; DESTDIR as for the install.
+uninstall:
+	cmake --build build --target uninstall
+
 deb: deps-deb
 	JOBS=$(JOBS) bash scripts/deb.sh build
 
-deb-check: deb
+# Checks the packages that `make deb` built when they are newer than the tree, else builds them.
+deb-check: deps-deb
 	JOBS=$(JOBS) bash scripts/deb.sh check
 
 # The web edition: build-web/ holds index.html, vortan.js and vortan.wasm, for any static
