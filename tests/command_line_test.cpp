@@ -31,8 +31,15 @@ TEST(CommandLine, FlagsAbbreviationsAndFaults) {
         {{"--mono", "--record-sound", "--mute"}, false, false, true, false, "--mute", none},
         {{"--record-sound", "-"}, false, false, false, false, "-", none},
         // unambiguous abbreviations
-        {{"--mo", "--mu", "--rec=a.wav"}, false, false, true, true, "a.wav", none},
-        {{"--h", "--v"}, true, true, false, false, none, none},
+        {{"--mo", "--mu", "--record-s=a.wav"}, false, false, true, true, "a.wav", none},
+        {{"--h", "--ve"}, true, true, false, false, none, none},
+        {{"--v"},
+         false,
+         false,
+         false,
+         false,
+         none,
+         "option '--v' is ambiguous; possibilities: '--version' '--vga9'"},
         {{"-h"}, true, false, false, false, none, none},
         // "--" ends the options: what follows is a stray word
         {{"--mute", "--", "--mono"},
@@ -86,6 +93,48 @@ TEST(CommandLine, FlagsAbbreviationsAndFaults) {
         EXPECT_EQ(line.monochrome, c.mono) << label;
         EXPECT_EQ(line.mute, c.mute) << label;
         EXPECT_EQ(line.recordSound, c.record) << label;
+        EXPECT_EQ(line.error, c.error) << label;
+    }
+}
+
+// The recording's flags: --record and --replay name their files, --fast needs a replay, and a
+// run either records or replays.
+TEST(CommandLine, RecordingFlags) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::optional<std::string> record, replay;
+        bool fast, fasti;
+        std::optional<std::string> error;
+    };
+    const std::nullopt_t none = std::nullopt;
+    const Case cases[] = {
+        {{"--record", "c.rec", "--mute"}, "c.rec", none, false, false, none},
+        {{"--replay=c.rec", "--fast"}, none, "c.rec", true, false, none},
+        {{"--fasti"}, none, none, false, true, none},
+        {{"--replay", "c.rec", "--window"}, none, "c.rec", false, false, none},
+        {{"--record="}, none, none, false, false, "option '--record' needs a file name"},
+        {{"--replay"}, none, none, false, false, "option '--replay' needs a file name"},
+        {{"--fast"}, none, none, true, false, "option '--fast' goes with '--replay'"},
+        {{"--record", "a", "--replay", "b"},
+         "a",
+         "b",
+         false,
+         false,
+         "options '--record' and '--replay' exclude each other"},
+        {{"--rec", "a"},
+         none,
+         none,
+         false,
+         false,
+         "option '--rec' is ambiguous; possibilities: '--record-sound' '--record'"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parseCommandLine(c.arguments);
+        const std::string label = joined(c.arguments);
+        EXPECT_EQ(line.record, c.record) << label;
+        EXPECT_EQ(line.replay, c.replay) << label;
+        EXPECT_EQ(line.fast, c.fast) << label;
+        EXPECT_EQ(line.fasti, c.fasti) << label;
         EXPECT_EQ(line.error, c.error) << label;
     }
 }

@@ -7,5 +7,5 @@
 #include "picture/pixel_renderer.h"
 
 bool writeFramePng(const std::string& path, const RgbaFrame& frame);
-// Nothing for a missing file or one that is not a 640 x 400 picture.
+// Nothing for a missing file or one that is not a 640 x 400 or 720 x 400 picture.
 std::optional<RgbaFrame> readFramePng(const std::string& path);

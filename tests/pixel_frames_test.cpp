@@ -9,6 +9,7 @@
 
 #include "activities/not_possible.h"
 #include "career/main_menu.h"
+#include "console/colours.h"
 #include "console/graphics.h"
 #include "console/pauses.h"
 #include "console/printing.h"
@@ -28,9 +29,10 @@ constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kYellow{255, 255, 85};
 constexpr std::uint8_t kFullBlock = 0xDB;
 
-RgbaFrame render(const Screen& screen, BlinkPhase phase = {}) {
+RgbaFrame render(const Screen& screen, BlinkPhase phase = {},
+                 TextCells cells = TextCells::eightDots) {
     RgbaFrame frame;
-    renderFrame(screen, phase, frame);
+    renderFrame(screen, phase, frame, cells);
     return frame;
 }
 
@@ -104,6 +106,88 @@ TEST(PixelRenderer, TheGraphicsModeShowsTheSurfaceTwiceAndTextOnItsEightByEightG
     for (int y = 144; y < 160; ++y) EXPECT_EQ(frame.pixel(3, y), kBlue) << y;
     EXPECT_EQ(frame.pixel(3, 160), kBlack);
     EXPECT_EQ(frame.pixel(8, 150), kBlack);
+}
+
+// The VGA's 9-dot cells: each glyph's ninth column blank, but the eighth again for the
+// line-drawing codes C0h to DFh, and a few glyphs redrawn for the wider cell.
+TEST(PixelRenderer, NineDotCellsRepeatTheEighthColumnOnlyForLineDrawingCodes) {
+    struct Case {
+        std::uint8_t character;
+        bool ninthRepeatsEighth;
+    };
+    const Case cases[] = {
+        {kFullBlock, true}, {0xC4, true},  {0xC0, true},  {0xDF, true}, // ─ └ ▀
+        {0xBF, false},      {0xB0, false}, {0xE0, false}, {'A', false}, // ┐ ░ α
+    };
+    for (const Case& c : cases) {
+        Screen screen;
+        screen.at(3, 2) = Cell{c.character, 15, 1, false};
+        const RgbaFrame nine = render(screen, {}, TextCells::nineDots);
+        const RgbaFrame eight = render(screen);
+        ASSERT_EQ(nine.width, 720);
+        ASSERT_EQ(nine.bytes.size(), std::size_t{720} * 400 * 4);
+        int ninthLit = 0;
+        for (int line = 0; line < 16; ++line) {
+            const int y = 32 + line;
+            const bool eighthLit = nine.pixel(16, y) == kWhite;
+            const bool ninth = nine.pixel(17, y) == kWhite;
+            ninthLit += ninth;
+            EXPECT_EQ(ninth, c.ninthRepeatsEighth && eighthLit) << int(c.character) << "," << line;
+            EXPECT_EQ(nine.pixel(17, y) == kBlue, !ninth); // the ninth dot is the cell's paper
+            EXPECT_EQ(nine.pixel(8, y), kBlack);           // the neighbours stay blank
+            EXPECT_EQ(nine.pixel(18, y), kBlack);
+            for (int x = 0; x < 8; ++x) // these glyphs are the 8-dot ones
+                EXPECT_EQ(nine.pixel(9 + x, y), eight.pixel(8 + x, y)) << int(c.character);
+        }
+        EXPECT_EQ(ninthLit > 0, c.ninthRepeatsEighth) << int(c.character);
+    }
+    // The cell at the end of a row ends the frame; the cursor crosses all nine columns.
+    Screen screen;
+    screen.at(25, 80) = Cell{kFullBlock, 14, 0, false};
+    screen.cursorRow = 1;
+    screen.cursorColumn = 80;
+    screen.cursorVisible = true;
+    const RgbaFrame frame = render(screen, {true, true}, TextCells::nineDots);
+    for (int x = 711; x < 720; ++x) {
+        EXPECT_EQ(frame.pixel(x, 399), kYellow) << x;
+        EXPECT_EQ(frame.pixel(x, 13), kLightGrey) << x; // the cursor on row 1, column 80
+        EXPECT_EQ(frame.pixel(x, 12), kBlack) << x;
+    }
+    EXPECT_EQ(frame.pixel(710, 13), kBlack);
+}
+
+TEST(PixelRenderer, NineDotGlyphsAreTheVgasOwnForTheWiderCell) {
+    // "M" of the 9-dot font, rows 2 to 11 of its first eight columns: drawn anew for the cell,
+    // and with its ninth column blank.
+    const std::uint8_t nineDotM[16] = {0x00, 0x00, 0xC3, 0xE7, 0xFF, 0xFF, 0xDB, 0xC3,
+                                       0xC3, 0xC3, 0xC3, 0xC3, 0x00, 0x00, 0x00, 0x00};
+    Screen screen;
+    screen.at(1, 2) = Cell{'M', 7, 0, false};
+    const RgbaFrame frame = render(screen, {}, TextCells::nineDots);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 9; ++x)
+            EXPECT_EQ(frame.pixel(9 + x, y) == kLightGrey, x < 8 && (nineDotM[y] & (0x80 >> x)))
+                << x << "," << y;
+}
+
+// The graphics mode has no ninth column: in the 720-wide frame its 640 x 200 surface stands in
+// the middle, with black either side, also where text stood before.
+TEST(PixelRenderer, TheGraphicsModeStandsInTheMiddleOfANineDotFrame) {
+    Screen screen;
+    for (Cell& cell : screen.cells) cell = Cell{kFullBlock, 15, 1, false};
+    RgbaFrame frame = render(screen, {}, TextCells::nineDots);
+    screen.pixels.graphicsMode = true;
+    for (Cell& cell : screen.cells) cell = Cell{' ', 7, 0, false};
+    setPixel(screen.pixels, 0, 50, true);
+    setPixel(screen.pixels, 639, 199, true);
+    renderRows(screen, {}, kAllFrameRows, frame, TextCells::nineDots);
+    ASSERT_EQ(frame.width, 720);
+    EXPECT_EQ(frame.pixel(40, 100), kWhite);
+    EXPECT_EQ(frame.pixel(40, 101), kWhite);
+    EXPECT_EQ(frame.pixel(679, 399), kWhite);
+    for (int y = 0; y < 400; y += 3)
+        for (int x : {0, 39, 680, 719}) ASSERT_EQ(frame.pixel(x, y), kBlack) << x << "," << y;
+    EXPECT_EQ(frame.pixel(41, 100), kBlack);
 }
 
 // The underline on the cell's scan lines 13 and 14; in insert mode the lower half, 8 to 15.
@@ -208,12 +292,9 @@ TEST(PixelRenderer, OnlyTheRowsThatChangedAreDrawnAgain) {
         {"nothing", [](Screen&, BlinkPhase&) {}, 0},
         {"a cell", [](Screen& s, BlinkPhase&) { s.at(7, 3).character = 'x'; }, bits({7})},
         {"a colour", [](Screen& s, BlinkPhase&) { s.at(9, 80).background = 4; }, bits({9})},
-        {"the blink turned",
-         [](Screen&, BlinkPhase& p) { p.cellsShown = false; },
+        {"the blink turned", [](Screen&, BlinkPhase& p) { p.cellsShown = false; },
          bits({12})}, // the blinking cell's row only
-        {"the cursor moved",
-         [](Screen& s, BlinkPhase&) { s.cursorRow = 20; },
-         bits({5, 20})},
+        {"the cursor moved", [](Screen& s, BlinkPhase&) { s.cursorRow = 20; }, bits({5, 20})},
         {"the cursor turned", [](Screen&, BlinkPhase& p) { p.cursorShown = false; }, bits({5})},
         {"insert mode", [](Screen& s, BlinkPhase&) { s.cursorTall = true; }, bits({5})},
         {"the graphics mode", [](Screen& s, BlinkPhase&) { s.pixels.graphicsMode = true; },
@@ -251,6 +332,7 @@ struct GoldenFrame {
     const char* name;
     std::function<void(TestGame&)> draw;
     BlinkPhase phase;
+    TextCells cells = TextCells::eightDots;
 };
 
 void drawMenu(TestGame& t) {
@@ -273,6 +355,41 @@ void drawIntroMidSweep(TestGame& t) {
     ASSERT_FALSE(introPause(t.game).has_value()); // the lower line stands
     t.device.typeKeyAt(t.device.nowMicros() + 300 * kSweepStepMicros, "\x1b");
     ASSERT_TRUE(introPause(t.game).has_value());
+}
+
+// Code page 437's line-drawing characters in boxes, tees, crosses and blocks, and the letters
+// the VGA drew anew for its 9-dot cells: in 9 dots the lines of C0h to DFh join across the
+// ninth column and the others leave it blank.
+void drawLineDrawing(TestGame& t) {
+    applyColour(t.console(), 14, 1);
+    clearScreen(t.console());
+    const char* const rows[] = {
+        "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCD\xCD\xCD\xBB   "
+        "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xBF   "
+        "\xD5\xCD\xCD\xCD\xCD\xB8   \xD6\xC4\xC4\xC4\xC4\xB7",
+        "\xBAVORTAN\xBAMWmw0 \xBA   \xB3TVXYZ \xB3 vwx  \xB3   "
+        "\xB3    \xB3   \xBA    \xBA",
+        "\xCC\xCD\xCD\xCD\xCD\xCD\xCD\xCE\xCD\xCD\xCD\xCD\xCD\xCD\xB9   "
+        "\xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC5\xC4\xC4\xC4\xC4\xC4\xC4\xB4   "
+        "\xC6\xCD\xCD\xCD\xCD\xB5   \xC7\xC4\xC4\xC4\xC4\xB6",
+        "\xBA      \xBA      \xBA   \xB3      \xB3      \xB3   "
+        "\xB3    \xB3   \xBA    \xBA",
+        "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCA\xCD\xCD\xCD\xCD\xCD\xCD\xBC   "
+        "\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC4\xC4\xC4\xD9   "
+        "\xD4\xCD\xCD\xCD\xCD\xBE   \xD3\xC4\xC4\xC4\xC4\xBD",
+        "",
+        "\xDB\xDB\xDB\xDB\xDC\xDC\xDC\xDC\xDF\xDF\xDF\xDF\xDD\xDD\xDD\xDD"
+        "\xDE\xDE\xDE\xDE\xB0\xB0\xB0\xB0\xB1\xB1\xB1\xB1\xB2\xB2\xB2\xB2",
+        "",
+        "\xB0\xB1\xB2\xB3\xB4\xB5\xB6\xB7\xB8\xB9\xBA\xBB\xBC\xBD\xBE\xBF"
+        "\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF"
+        "\xD0\xD1\xD2\xD3\xD4\xD5\xD6\xD7\xD8\xD9\xDA\xDB\xDC\xDD\xDE\xDF",
+    };
+    int row = 3;
+    for (const char* text : rows) {
+        moveCursor(t.console(), row++, 5);
+        printText(t.console(), text);
+    }
 }
 
 const GoldenFrame kGoldenFrames[] = {
@@ -300,11 +417,15 @@ const GoldenFrame kGoldenFrames[] = {
          drawMenu(t);
      },
      {}},
+    {"main_menu_vga9", drawMenu, {}, TextCells::nineDots},
+    {"line_drawing", drawLineDrawing, {}},
+    {"line_drawing_vga9", drawLineDrawing, {}, TextCells::nineDots},
 };
 
 int differingPixels(const RgbaFrame& a, const RgbaFrame& b) {
+    if (a.width != b.width || a.bytes.size() != b.bytes.size()) return a.width * kFrameHeight;
     int count = 0;
-    for (std::size_t i = 0; i < kFrameBytes; i += 4)
+    for (std::size_t i = 0; i < a.bytes.size(); i += 4)
         count += a.bytes[i] != b.bytes[i] || a.bytes[i + 1] != b.bytes[i + 1] ||
                  a.bytes[i + 2] != b.bytes[i + 2] || a.bytes[i + 3] != b.bytes[i + 3];
     return count;
@@ -315,7 +436,7 @@ TEST(PixelRenderer, WholeScreensMatchTheirGoldenFrames) {
     for (const GoldenFrame& golden : kGoldenFrames) {
         TestGame t;
         golden.draw(t);
-        const RgbaFrame frame = render(t.screen(), golden.phase);
+        const RgbaFrame frame = render(t.screen(), golden.phase, golden.cells);
         const std::string path = std::string(VORTAN_GOLDEN_DIR) + "/frames/" + golden.name + ".png";
         if (writeGolden) {
             EXPECT_TRUE(writeFramePng(path, frame)) << path;

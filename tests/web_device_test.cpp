@@ -22,11 +22,15 @@ struct FakePage {
     std::int64_t now = 0;
     std::vector<Wait> waits;
     std::vector<RgbaFrame> frames;
+    std::vector<std::pair<int, int>> rowsShown;    // the frame rows of each put, top and bottom
     std::multimap<std::int64_t, std::string> keys; // due time -> key
     WebDevice* device = nullptr;
 
     WebPage page() {
-        return {[this](const RgbaFrame& frame, int, int) { frames.push_back(frame); },
+        return {[this](const RgbaFrame& frame, int top, int bottom) {
+                    frames.push_back(frame);
+                    rowsShown.emplace_back(top, bottom);
+                },
                 [this](double millis, bool forKey) { wait(millis, forKey); },
                 [this] { return now; }};
     }
@@ -138,6 +142,42 @@ TEST(WebDevice, AHiddenPageDrawsNothingUntilItIsShownAgain) {
     renderFrame(screenWith('z', true), visibleBlinkPhase(screenWith('z', true), p.page.now),
                 expected);
     EXPECT_EQ(p.page.frames.back().bytes, expected.bytes);
+}
+
+// The player's choice of 9-dot cells on the page: the whole canvas at once at the frame's new
+// width, then only what changes, in those cells.
+TEST(WebDevice, TheChosenCellsRedrawTheWholeCanvasAtTheirWidth) {
+    PageDevice p;
+    p.device.present(screenWith('a'));
+    p.device.flush();
+    ASSERT_EQ(p.page.frames.size(), 1u);
+    EXPECT_EQ(p.page.frames[0].width, 640);
+
+    p.device.setTextCells(TextCells::nineDots);
+    p.device.flush();
+    ASSERT_EQ(p.page.frames.size(), 2u);
+    RgbaFrame expected;
+    renderFrame(screenWith('a'), BlinkPhase{}, expected, TextCells::nineDots);
+    EXPECT_EQ(p.page.frames[1].width, 720);
+    EXPECT_EQ(p.page.frames[1].bytes, expected.bytes);
+    EXPECT_EQ(p.page.rowsShown[1], std::make_pair(0, 400));
+
+    p.device.setTextCells(TextCells::nineDots); // no change, nothing drawn
+    p.device.flush();
+    EXPECT_EQ(p.page.frames.size(), 2u);
+
+    p.device.present(screenWith('b'));
+    p.device.flush();
+    ASSERT_EQ(p.page.frames.size(), 3u);
+    renderFrame(screenWith('b'), BlinkPhase{}, expected, TextCells::nineDots);
+    EXPECT_EQ(p.page.frames[2].bytes, expected.bytes);
+    EXPECT_EQ(p.page.rowsShown[2], std::make_pair(64, 80)) << "row 5 alone";
+
+    p.device.setTextCells(TextCells::eightDots);
+    p.device.flush();
+    ASSERT_EQ(p.page.frames.size(), 4u);
+    EXPECT_EQ(p.page.frames[3].width, 640);
+    EXPECT_EQ(p.page.rowsShown[3], std::make_pair(0, 400));
 }
 
 TEST(WebDevice, AWaitForANewKeyPassesOverTheKeysAlreadyWaitingAndLeavesThem) {

@@ -12,22 +12,28 @@ namespace {
 
 TEST(WindowPicture, TheFrameStandsAtTheLargestWholeMultipleThatFits) {
     struct Case {
-        int width, height;
+        int width, height, frameWidth;
         bool fourByThree;
         FramePlacement placement;
     };
     const Case cases[] = {
-        {640, 400, false, {0, 0, 640, 400}},
-        {1280, 800, false, {0, 0, 1280, 800}},
-        {1400, 1000, false, {60, 100, 1280, 800}}, // full screen: centred at twice
-        {1279, 1000, false, {319, 300, 640, 400}}, // not yet twice: once, centred
-        {640, 480, true, {0, 0, 640, 480}},
-        {1400, 1000, true, {60, 20, 1280, 960}},
-        {320, 200, false, {0, 0, 320, 200}}, // smaller than the frame: shrunk to fit
+        {640, 400, 640, false, {0, 0, 640, 400}},
+        {1280, 800, 640, false, {0, 0, 1280, 800}},
+        {1400, 1000, 640, false, {60, 100, 1280, 800}}, // full screen: centred at twice
+        {1279, 1000, 640, false, {319, 300, 640, 400}}, // not yet twice: once, centred
+        {640, 480, 640, true, {0, 0, 640, 480}},
+        {1400, 1000, 640, true, {60, 20, 1280, 960}},
+        {320, 200, 640, false, {0, 0, 320, 200}}, // smaller than the frame: shrunk to fit
+        // the 9-dot cells' 720 x 400, and 720 x 540 at 4:3
+        {1440, 800, 720, false, {0, 0, 1440, 800}},
+        {1400, 1000, 720, false, {340, 300, 720, 400}},
+        {1600, 1200, 720, true, {80, 60, 1440, 1080}},
+        {360, 270, 720, true, {0, 0, 360, 270}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(placeFrame(c.width, c.height, c.fourByThree), c.placement)
-            << c.width << " x " << c.height << (c.fourByThree ? " 4:3" : "");
+        EXPECT_EQ(placeFrame(c.width, c.height, c.frameWidth, c.fourByThree), c.placement)
+            << c.width << " x " << c.height << " of " << c.frameWidth
+            << (c.fourByThree ? " 4:3" : "");
 }
 
 // A frame whose text row 3 is white and the rest black, written twice as large: only row 3's
@@ -47,7 +53,7 @@ TEST(WindowPicture, OnlyTheChangedRowsAreWrittenScaled) {
     constexpr int kWidth = 1400, kHeight = 1000;
     constexpr std::uint32_t kUntouched = 0xDEAD;
     std::vector<std::uint32_t> window(std::size_t(kWidth) * kHeight, kUntouched);
-    const FramePlacement placement = placeFrame(kWidth, kHeight, false);
+    const FramePlacement placement = placeFrame(kWidth, kHeight, kFrameWidth, false);
     const FrameRows row3 = FrameRows{1} << 2;
     const std::vector<WindowRows> written =
         writeFrameRows(frame, row3, placement, colours, window.data(), kWidth);

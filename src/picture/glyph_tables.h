@@ -14,4 +14,10 @@ using TextGlyph = std::array<std::uint8_t, kTextGlyphHeight>;
 using GraphicsGlyph = std::array<std::uint8_t, kGraphicsGlyphHeight>;
 
 extern const std::array<TextGlyph, 256> kTextGlyphs;
+// The VGA's own 9 x 16 cell: the first eight columns of each glyph (the 8-dot ones, with a few
+// redrawn for the wider cell, 'M' and 'W' among them). The ninth column is a rule, not a
+// table: blank, but for the line-drawing codes a copy of the eighth, so their lines join.
+extern const std::array<TextGlyph, 256> kNineDotGlyphs;
+inline constexpr std::uint8_t kFirstLineDrawingCode = 0xC0;
+inline constexpr std::uint8_t kLastLineDrawingCode = 0xDF;
 extern const std::array<GraphicsGlyph, 256> kGraphicsGlyphs;

@@ -41,7 +41,13 @@ Pixel pixelOf(Rgb colour) {
 }
 
 std::uint8_t* pixelAt(RgbaFrame& frame, int x, int y) {
-    return frame.bytes.data() + (std::size_t(y) * kFrameWidth + std::size_t(x)) * 4;
+    return frame.bytes.data() + (std::size_t(y) * std::size_t(frame.width) + std::size_t(x)) * 4;
+}
+
+// The ninth column of a 9-dot cell's glyph row: the eighth again for the line-drawing codes,
+// so that their lines run on into the next cell, and blank for every other code.
+bool ninthDotLit(std::uint8_t code, std::uint8_t bits) {
+    return code >= kFirstLineDrawingCode && code <= kLastLineDrawingCode && (bits & 1u);
 }
 
 // One row of eight pixels: lit bits in the ink, the rest in the paper.
@@ -54,18 +60,28 @@ bool inRows(FrameRows rows, int row) {
     return (rows >> (row - 1)) & 1u;
 }
 
-void renderText(const Screen& screen, BlinkPhase phase, FrameRows rows, RgbaFrame& frame) {
+void renderText(const Screen& screen, BlinkPhase phase, FrameRows rows, TextCells cells,
+                RgbaFrame& frame) {
+    const bool nine = cells == TextCells::nineDots;
+    const int cellWidth = nine ? kGlyphWidth + 1 : kGlyphWidth;
+    const std::array<TextGlyph, 256>& glyphs = nine ? kNineDotGlyphs : kTextGlyphs;
     for (int row = 1; row <= kScreenRows; ++row)
         for (int column = 1; column <= kScreenColumns && inRows(rows, row); ++column) {
             const Cell& cell = screen.at(row, column);
             const Pixel ink = pixelOf(kPcColours[cell.foreground & 15]);
             const Pixel paper = pixelOf(kPcColours[cell.background & 7]);
             const bool hidden = cell.blink && !phase.cellsShown;
-            const TextGlyph& glyph = kTextGlyphs[cell.character];
-            const int left = (column - 1) * kGlyphWidth;
+            const TextGlyph& glyph = glyphs[cell.character];
+            const int left = (column - 1) * cellWidth;
             const int top = (row - 1) * kTextGlyphHeight;
-            for (int line = 0; line < kTextGlyphHeight; ++line)
-                putGlyphRow(pixelAt(frame, left, top + line), hidden ? 0 : glyph[line], ink, paper);
+            for (int line = 0; line < kTextGlyphHeight; ++line) {
+                const std::uint8_t bits = hidden ? 0 : glyph[line];
+                std::uint8_t* at = pixelAt(frame, left, top + line);
+                putGlyphRow(at, bits, ink, paper);
+                if (nine)
+                    std::memcpy(at + 4 * kGlyphWidth,
+                                ninthDotLit(cell.character, bits) ? ink.data() : paper.data(), 4);
+            }
         }
     if (!screen.cursorVisible || !phase.cursorShown) return;
     // A cursor past the last column (a full row) stands on the last cell, as on the PC.
@@ -75,15 +91,29 @@ void renderText(const Screen& screen, BlinkPhase phase, FrameRows rows, RgbaFram
     const Pixel ink = pixelOf(kPcColours[screen.at(row, column).foreground & 15]);
     const int first = screen.cursorTall ? kTallCursorFirstLine : kCursorFirstLine;
     const int last = screen.cursorTall ? kTallCursorLastLine : kCursorLastLine;
-    for (int line = first; line <= last; ++line)
-        putGlyphRow(pixelAt(frame, (column - 1) * kGlyphWidth, (row - 1) * kTextGlyphHeight + line),
-                    0xFF, ink, ink);
+    // The cursor's scan lines cross the whole cell, its ninth column too.
+    for (int line = first; line <= last; ++line) {
+        std::uint8_t* at =
+            pixelAt(frame, (column - 1) * cellWidth, (row - 1) * kTextGlyphHeight + line);
+        putGlyphRow(at, 0xFF, ink, ink);
+        if (nine) std::memcpy(at + 4 * kGlyphWidth, ink.data(), 4);
+    }
 }
 
 void renderGraphics(const Screen& screen, FrameRows rows, RgbaFrame& frame) {
     const PixelSurface& pixels = screen.pixels;
     const Pixel ink = pixelOf(kPcColours[pixels.foregroundColour & 15]);
     const Pixel paper = pixelOf(kPcColours[0]);
+    // In a frame wider than the surface, it stands in the middle, with black either side.
+    const int margin = (frame.width - kFrameWidth) / 2;
+    for (int row = 1; row <= kScreenRows && margin > 0; ++row) {
+        if (!inRows(rows, row)) continue;
+        for (int y = (row - 1) * kFrameRowsPerTextRow; y < row * kFrameRowsPerTextRow; ++y)
+            for (int x = 0; x < margin; ++x) {
+                std::memcpy(pixelAt(frame, x, y), paper.data(), 4);
+                std::memcpy(pixelAt(frame, frame.width - 1 - x, y), paper.data(), 4);
+            }
+    }
     for (int row = 1; row <= kScreenRows; ++row)
         for (int column = 1; column <= kScreenColumns && inRows(rows, row); ++column) {
             const std::uint64_t bits = pixels.cellBits(row, column);
@@ -97,8 +127,9 @@ void renderGraphics(const Screen& screen, FrameRows rows, RgbaFrame& frame) {
                     if (surfaceRow & (1u << x)) lit |= static_cast<std::uint8_t>(0x80 >> x);
                 const int surfaceY = (row - 1) * kCellPixels + y;
                 for (int twice = 0; twice < 2; ++twice)
-                    putGlyphRow(pixelAt(frame, (column - 1) * kCellPixels, 2 * surfaceY + twice),
-                                lit, ink, paper);
+                    putGlyphRow(
+                        pixelAt(frame, margin + (column - 1) * kCellPixels, 2 * surfaceY + twice),
+                        lit, ink, paper);
             }
         }
 }
@@ -158,14 +189,16 @@ FrameRows changedRows(const Screen& before, BlinkPhase beforePhase, const Screen
     return rows;
 }
 
-void renderRows(const Screen& screen, BlinkPhase phase, FrameRows rows, RgbaFrame& frame) {
-    frame.bytes.resize(kFrameBytes);
+void renderRows(const Screen& screen, BlinkPhase phase, FrameRows rows, RgbaFrame& frame,
+                TextCells cells) {
+    frame.width = frameWidth(cells);
+    frame.bytes.resize(std::size_t(frame.width) * kFrameHeight * 4);
     if (screen.pixels.graphicsMode)
         renderGraphics(screen, rows, frame);
     else
-        renderText(screen, phase, rows, frame);
+        renderText(screen, phase, rows, cells, frame);
 }
 
-void renderFrame(const Screen& screen, BlinkPhase phase, RgbaFrame& frame) {
-    renderRows(screen, phase, kAllFrameRows, frame);
+void renderFrame(const Screen& screen, BlinkPhase phase, RgbaFrame& frame, TextCells cells) {
+    renderRows(screen, phase, kAllFrameRows, frame, cells);
 }

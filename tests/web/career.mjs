@@ -8,38 +8,11 @@
 
 import fs from 'node:fs';
 import path from 'node:path';
-import {fail, GamePage, runPageTest} from './page_harness.mjs';
+import {differingPixels, fail, GamePage, runPageTest} from './page_harness.mjs';
 
 const [pageDir, goldenFrame] = process.argv.slice(2);
 if (!pageDir || !goldenFrame) fail('usage: node career.mjs PAGE_DIR GOLDEN_FRAME_PNG');
 if (!fs.existsSync(path.join(pageDir, 'vortan.wasm'))) fail(`no test page in ${pageDir}`);
-
-// The canvas as the page shows it, against the golden frame, both decoded by the browser.
-async function differingPixels(game) {
-  const canvas = await game.page.$('#screen');
-  const shot = await canvas.screenshot({encoding: 'base64'});
-  return game.page.evaluate(async (shotUrl, goldenUrl) => {
-    async function pixels(url) {
-      const image = new Image();
-      image.src = url;
-      await image.decode();
-      const canvas = new OffscreenCanvas(image.width, image.height);
-      const context = canvas.getContext('2d');
-      context.drawImage(image, 0, 0);
-      return context.getImageData(0, 0, image.width, image.height);
-    }
-    const [shot, golden] = await Promise.all([pixels(shotUrl), pixels(goldenUrl)]);
-    if (shot.width !== golden.width || shot.height !== golden.height)
-      return `${shot.width} x ${shot.height} against ${golden.width} x ${golden.height}`;
-    let count = 0;
-    for (let i = 0; i < shot.data.length; i += 4) {
-      if (shot.data[i] !== golden.data[i] || shot.data[i + 1] !== golden.data[i + 1] ||
-          shot.data[i + 2] !== golden.data[i + 2])
-        ++count;
-    }
-    return count;
-  }, `data:image/png;base64,${shot}`, '/golden/' + path.basename(goldenFrame));
-}
 
 // The nine questions with their right answers, and the verdict each gets.
 const kAnswers = [
@@ -235,7 +208,7 @@ await runPageTest('web career', {'/golden/': path.dirname(path.resolve(goldenFra
   await game.waitFor('Bytes frei');
   await game.enter('varius');
   await game.waitFor('Gaius Varius');
-  const differing = await differingPixels(game);
+  const differing = await differingPixels(page, '/golden/' + path.basename(goldenFrame));
   if (differing !== 0) fail(`the main menu differs from its golden frame: ${differing}`);
 
   // The last screen stays when the game ends, and the page offers to start again.

@@ -82,6 +82,34 @@ export function fail(message) {
   throw new Error(message);
 }
 
+// How many pixels of the canvas, as the page shows it, differ from the golden frame at the URL,
+// both decoded by the browser; a text when their sizes differ.
+export async function differingPixels(page, goldenUrl) {
+  const canvas = await page.$('#screen');
+  const shot = await canvas.screenshot({encoding: 'base64'});
+  return page.evaluate(async (shotUrl, goldenUrl) => {
+    async function pixels(url) {
+      const image = new Image();
+      image.src = url;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height);
+    }
+    const [shot, golden] = await Promise.all([pixels(shotUrl), pixels(goldenUrl)]);
+    if (shot.width !== golden.width || shot.height !== golden.height)
+      return `${shot.width} x ${shot.height} against ${golden.width} x ${golden.height}`;
+    let count = 0;
+    for (let i = 0; i < shot.data.length; i += 4) {
+      if (shot.data[i] !== golden.data[i] || shot.data[i + 1] !== golden.data[i + 1] ||
+          shot.data[i + 2] !== golden.data[i + 2])
+        ++count;
+    }
+    return count;
+  }, `data:image/png;base64,${shot}`, goldenUrl);
+}
+
 // The page of the test build, with waits on its screen.
 export class GamePage {
   constructor(page) {

@@ -7,7 +7,20 @@
 namespace {
 
 // Values for the options without a short form, above every character.
-enum : int { kMono = 256, kMute, kRecordSound, kVersion, kWindow, kAspect, kUserSaves };
+enum : int {
+    kMono = 256,
+    kMute,
+    kRecordSound,
+    kVersion,
+    kWindow,
+    kAspect,
+    kUserSaves,
+    kRecord,
+    kReplay,
+    kFast,
+    kFasti,
+    kVga9
+};
 
 const option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -18,6 +31,11 @@ const option kOptions[] = {
     {"window", no_argument, nullptr, kWindow},
     {"aspect", required_argument, nullptr, kAspect},
     {"user-saves", no_argument, nullptr, kUserSaves},
+    {"record", required_argument, nullptr, kRecord},
+    {"replay", required_argument, nullptr, kReplay},
+    {"fast", no_argument, nullptr, kFast},
+    {"fasti", no_argument, nullptr, kFasti},
+    {"vga9", no_argument, nullptr, kVga9},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -95,6 +113,23 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             else
                 line.recordSound = optarg;
             break;
+        case kRecord:
+        case kReplay:
+            if (*optarg == '\0')
+                refuse("option '--" + std::string(optionWithValue(value)->name) +
+                       "' needs a file name");
+            else
+                (value == kRecord ? line.record : line.replay) = optarg;
+            break;
+        case kFast:
+            line.fast = true;
+            break;
+        case kFasti:
+            line.fasti = true;
+            break;
+        case kVga9:
+            line.nineDots = true;
+            break;
         case ':':
             refuse(optopt == kAspect ? "option '--aspect' needs a shape, 4:3 or 16:10"
                                      : "option '--" + std::string(optionWithValue(optopt)->name) +
@@ -112,6 +147,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     }
     for (int i = optind; i < argc; ++i)
         refuse("unexpected argument '" + std::string(argv[i]) + "'");
+    if (line.record && line.replay) refuse("options '--record' and '--replay' exclude each other");
+    if (line.fast && !line.replay) refuse("option '--fast' goes with '--replay'");
+    if (line.nineDots && !line.window) refuse("option '--vga9' goes with '--window'");
     return line;
 }
 
@@ -128,10 +166,19 @@ std::string usageText() {
            "  --aspect=4:3\n"
            "              with --window: stretch the picture to the PC monitor's 4:3 shape\n"
            "              (--aspect=16:10, square pixels, is the default)\n"
+           "  --vga9      with --window: the VGA's own text mode of 9-dot cells, 720 x 400\n"
+           "              (the 8-dot cells of 640 x 400 are the default)\n"
            "  --user-saves\n"
            "              keep the saved games in $XDG_DATA_HOME/vortan (~/.local/share/vortan),\n"
            "              made when missing, instead of the current directory; the desktop's\n"
            "              menu entry starts the game so\n"
+           "  --record FILE\n"
+           "              write every key (with its time) and every die of the run into FILE\n"
+           "  --replay FILE\n"
+           "              play a recording back at its own pace; Escape stops it\n"
+           "  --fast      with --replay: play it headless at full speed and print the final\n"
+           "              screen and the career; status 1 when it diverged from the recording\n"
+           "  --fasti     print the roll of finished careers, best first\n"
            "  -h, --help  show this help and exit\n"
            "  --version   show the version, copyright and licence and exit\n"
            "\n"

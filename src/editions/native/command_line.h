@@ -13,8 +13,13 @@ struct CommandLine {
     bool mute = false;        // --mute
     bool window = false;      // --window: the pixel edition
     bool fourByThree = false; // --aspect=4:3, with --window
+    bool nineDots = false;    // --vga9, with --window: the VGA's 9-dot text cells
     bool userSaves = false;   // --user-saves: the saved games in the player's own folder
     std::optional<std::string> recordSound; // --record-sound FILE.wav
+    std::optional<std::string> record;      // --record FILE: every key and die of the run
+    std::optional<std::string> replay;      // --replay FILE
+    bool fast = false;                      // --fast, with --replay: headless, at full speed
+    bool fasti = false;                     // --fasti: print the roll of careers
     std::optional<std::string> error;       // the first fault: an unknown flag, a stray word
 };
 

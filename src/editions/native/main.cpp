@@ -9,12 +9,15 @@
 #include "career/game.h"
 #include "console/clock_dice.h"
 #include "console/exit_status.h"
+#include "console/screen_text.h"
 #include "devices/disk_file_system.h"
 #include "devices/posix_helpers.h"
 #include "devices/saves_folder.h"
 #include "editions/native/after_first_screen.h"
+#include "editions/native/career_roll.h"
 #include "editions/native/command_line.h"
 #include "editions/native/late_sound_card.h"
+#include "editions/native/record_or_replay.h"
 #include "editions/native/sdl_module_loader.h"
 #include "editions/native/sound_opening.h"
 #include "editions/terminal/terminal_device.h"
@@ -38,6 +41,49 @@ std::string savesFolder(const CommandLine& line) {
     return *folder;
 }
 
+// The roll of careers, in the player's folder.
+constexpr const char* kRollName = "/fasti";
+
+// A career that came to its end goes on the roll; a roll that cannot be written costs one
+// line on the standard error, after the game. A replay is no new career.
+void addToRoll(const Game& game, const RecordOrReplay& seams, int status) {
+    const std::optional<std::string> ending =
+        careerEnding(game.career, rowText(game.console.screen, 1));
+    if (status != kExitPlayed || !ending || seams.replaying()) return;
+    const std::optional<std::string> folder = homeSavesFolder();
+    std::string error;
+    if (!folder)
+        error = "cannot add to the roll of careers: no home folder";
+    else if (!makeSavesFolder(*folder))
+        error = "cannot add to the roll of careers: cannot make " + *folder;
+    else if (appendToRoll(*folder + kRollName, rollLine(todaysDate(), game.career, *ending), error))
+        return;
+    std::fprintf(stderr, "vortan: %s\n", error.c_str());
+}
+
+int printRoll() {
+    const std::optional<std::string> folder = homeSavesFolder();
+    std::string text;
+    if (folder) {
+        if (std::FILE* roll = std::fopen((*folder + kRollName).c_str(), "rb")) {
+            char block[4096];
+            for (std::size_t n; (n = std::fread(block, 1, sizeof block, roll)) > 0;)
+                text.append(block, n);
+            std::fclose(roll);
+        }
+    }
+    std::fputs(rollTable(text).c_str(), stdout);
+    return kExitPlayed;
+}
+
+// What the seams had to say, once the terminal is the player's again.
+int finished(RecordOrReplay& seams, const Game& game, int status) {
+    status = seams.finish(status);
+    if (!seams.complaint.empty()) std::fprintf(stderr, "vortan: %s\n", seams.complaint.c_str());
+    addToRoll(game, seams, status);
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -59,6 +105,8 @@ int main(int argc, char** argv) {
         std::fputs(versionText().c_str(), stdout);
         return kExitPlayed;
     }
+    if (line.fasti) return printRoll();
+    if (line.replay && line.fast) return replayFastAndPrint(*line.replay);
     const bool monochrome = line.monochrome || noColorRequested();
     // The window needs no terminal at all.
     if (!line.window && !isatty(STDIN_FILENO)) {
@@ -74,8 +122,11 @@ int main(int argc, char** argv) {
         return kExitCannotStart;
     }
     try {
-        DiskFileSystem files(savesFolder(line));
-        ClockDice dice(timeOfDayNanos);
+        RecordOrReplay seams(line);
+        DiskFileSystem disk(savesFolder(line));
+        FileSystem& files = seams.files(disk);
+        ClockDice clockDice(timeOfDayNanos);
+        Dice& dice = seams.dice(clockDice);
         if (line.window) {
             std::string why;
             const SdlModule* sdl = loadSdlModule(why);
@@ -84,12 +135,12 @@ int main(int argc, char** argv) {
             // outlives the game, and closing it completes the recording on every way out.
             const OpenedAudio audio = openAudio(AudioOptions{line.mute, line.recordSound});
             const std::unique_ptr<Device> window(
-                sdl->openWindow(WindowOptions{monochrome, line.fourByThree}, why));
+                sdl->openWindow(WindowOptions{monochrome, line.fourByThree, line.nineDots}, why));
             if (!window) throw DeviceUnusable(why);
-            Game game(*window, *audio.output, files, dice);
+            Game game(seams.device(*window), *audio.output, files, dice);
             const int status = runGame(game, {ScreenId::intro});
             sdl->holdLastScreen(*window, game.console.screen);
-            return status;
+            return finished(seams, game, status);
         }
         // A recording, or none of the sound card, is opened at once: what the recorder cannot
         // write ends the program before the terminal is taken.
@@ -102,10 +153,10 @@ int main(int argc, char** argv) {
         AfterFirstScreen device(terminal, [&lateCard, cardLater] {
             if (cardLater) lateCard.beginOpening();
         });
-        Game game(device, tones, files, dice);
+        Game game(seams.device(device), tones, files, dice);
         const int status = runGame(game, {ScreenId::intro});
         terminal.close(game.console.screen);
-        return status;
+        return finished(seams, game, status);
     } catch (const DeviceUnusable& unusable) {
         std::fprintf(stderr, "vortan: %s\n", unusable.what());
         return kExitCannotStart;

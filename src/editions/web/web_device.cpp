@@ -16,11 +16,18 @@ void WebDevice::setPageShown(bool shown) {
     pageShown_ = shown;
 }
 
+void WebDevice::setTextCells(TextCells cells) {
+    if (cells == cells_) return;
+    cells_ = cells;
+    wholeCanvas_ = true;
+    pacer_.changed = true;
+}
+
 // Only the rows that changed are drawn and put on the canvas: the intro's sweep changes two.
 void WebDevice::draw(BlinkPhase phase) {
     const FrameRows rows =
         wholeCanvas_ ? kAllFrameRows : changedRows(drawn_, pacer_.drawnPhase, shown_, phase);
-    renderRows(shown_, phase, rows, frame_);
+    renderRows(shown_, phase, rows, frame_, cells_);
     drawn_ = shown_;
     wholeCanvas_ = false;
     // Each run of changed rows goes to the canvas by itself: the sweep's two lines are far

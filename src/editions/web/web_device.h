@@ -18,7 +18,8 @@
 
 // What the device needs of the page.
 struct WebPage {
-    // Puts the frame's rows top to bottom (the others as they were) on the canvas.
+    // Puts the frame's rows top to bottom (the others as they were) on the canvas, which takes
+    // the frame's width.
     std::function<void(const RgbaFrame&, int top, int bottom)> show;
     // Returns after the time in milliseconds (negative: no limit), or sooner at the next key
     // when asked to; meanwhile the browser runs its events, keys and sound included.
@@ -36,6 +37,9 @@ class WebDevice : public Device {
     // Whether the page can be seen: a hidden tab draws nothing, and is drawn whole when it is
     // shown again. The game's time goes on either way.
     void setPageShown(bool shown);
+    // The player's choice of the text mode's cells on the page; the canvas is drawn anew, at
+    // the width of the frame.
+    void setTextCells(TextCells cells);
     // Draws what was presented last, if the canvas does not show it yet.
     void flush();
     // The screen presented last, as the page shows it.
@@ -65,6 +69,7 @@ class WebDevice : public Device {
     Screen drawn_{}; // what the canvas shows
     bool wholeCanvas_ = true;
     bool pageShown_ = true;
+    TextCells cells_ = TextCells::eightDots;
     RgbaFrame frame_;
     std::uint64_t presentedRevision_ = ~0ull;
     FramePacer pacer_;

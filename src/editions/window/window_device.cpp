@@ -46,21 +46,21 @@ WindowDevice::WindowDevice(const WindowOptions& options) : options_(options), pa
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw cannotOpen("a window", noDisplay);
     }
-    const int frameHeight = options.fourByThree ? kFourByThreeHeight : kFrameHeight;
+    const int width = frameWidth(textCells());
+    const int frameHeight = options.fourByThree ? fourByThreeHeight(width) : kFrameHeight;
     int scale = 1;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
-        scale = std::max(
-            1, std::min(usable.w / kFrameWidth, (usable.h - kDecorationRoom) / frameHeight));
-    window_ = SDL_CreateWindow("VORTAN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kFrameWidth * scale, frameHeight * scale,
-                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+        scale = std::max(1, std::min(usable.w / width, (usable.h - kDecorationRoom) / frameHeight));
+    window_ =
+        SDL_CreateWindow("VORTAN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
+                         frameHeight * scale, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) {
         const std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw cannotOpen("a window", why);
     }
-    SDL_SetWindowMinimumSize(window_, kFrameWidth / 2, frameHeight / 2);
+    SDL_SetWindowMinimumSize(window_, width / 2, frameHeight / 2);
     SDL_ShowWindow(window_);
     SDL_StartTextInput();
     draw(steadyMicros());
@@ -81,7 +81,7 @@ void WindowDevice::draw(std::int64_t now) {
     const BlinkPhase phase = visibleBlinkPhase(shown_, now);
     const FrameRows rows =
         wholeWindow_ ? kAllFrameRows : changedRows(drawn_, pacer_.drawnPhase, shown_, phase);
-    renderRows(shown_, phase, rows, frame_);
+    renderRows(shown_, phase, rows, frame_, textCells());
     drawn_ = shown_;
     if (rows != 0) {
         ++statistics_.framesDrawn;
@@ -95,7 +95,8 @@ void WindowDevice::draw(std::int64_t now) {
 void WindowDevice::show(FrameRows rows) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr || surface->format->BytesPerPixel != 4) return;
-    const FramePlacement placement = placeFrame(surface->w, surface->h, options_.fourByThree);
+    const FramePlacement placement =
+        placeFrame(surface->w, surface->h, frame_.width, options_.fourByThree);
     if (wholeWindow_ || placement != placement_) {
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
         rows = kAllFrameRows;

@@ -52,6 +52,9 @@ class WindowDevice : public Device {
     void drawIfDue(std::int64_t now);
     void draw(std::int64_t now);
     void show(FrameRows rows);
+    TextCells textCells() const {
+        return options_.nineDots ? TextCells::nineDots : TextCells::eightDots;
+    }
 
     WindowOptions options_;
     SDL_Window* window_ = nullptr;

@@ -18,12 +18,12 @@ int firstWindowRowOf(int y, const FramePlacement& placement) {
 
 } // namespace
 
-FramePlacement placeFrame(int windowWidth, int windowHeight, bool fourByThree) {
-    const int frameHeight = fourByThree ? kFourByThreeHeight : kFrameHeight;
-    double scale = std::min(double(windowWidth) / kFrameWidth, double(windowHeight) / frameHeight);
+FramePlacement placeFrame(int windowWidth, int windowHeight, int frameWidth, bool fourByThree) {
+    const int frameHeight = fourByThree ? fourByThreeHeight(frameWidth) : kFrameHeight;
+    double scale = std::min(double(windowWidth) / frameWidth, double(windowHeight) / frameHeight);
     if (scale >= 1) scale = static_cast<int>(scale);
     FramePlacement placement;
-    placement.width = std::max(1, static_cast<int>(kFrameWidth * scale));
+    placement.width = std::max(1, static_cast<int>(frameWidth * scale));
     placement.height = std::max(1, static_cast<int>(frameHeight * scale));
     placement.x = (windowWidth - placement.width) / 2;
     placement.y = (windowHeight - placement.height) / 2;
@@ -35,7 +35,9 @@ std::vector<WindowRows> writeFrameRows(const RgbaFrame& frame, FrameRows rows,
                                        const std::array<std::uint32_t, 16>& colours,
                                        std::uint32_t* pixels, int pitch) {
     std::vector<WindowRows> written;
-    std::vector<std::uint32_t> source(kFrameWidth); // one frame row in the window's values
+    const int frameWidth = frame.width;
+    std::vector<std::uint32_t> source(
+        static_cast<std::size_t>(frameWidth)); // one frame row, in the window's values
     int sourceY = -1;
     for (int row = 1; row <= kScreenRows; ++row) {
         if (!((rows >> (row - 1)) & 1u)) continue;
@@ -48,15 +50,15 @@ std::vector<WindowRows> writeFrameRows(const RgbaFrame& frame, FrameRows rows,
             const int frameY = y * kFrameHeight / placement.height;
             if (frameY != sourceY) {
                 const std::uint8_t* rgba =
-                    frame.bytes.data() + std::size_t(frameY) * kFrameWidth * 4;
-                for (int x = 0; x < kFrameWidth; ++x)
+                    frame.bytes.data() + std::size_t(frameY) * std::size_t(frameWidth) * 4;
+                for (int x = 0; x < frameWidth; ++x)
                     source[std::size_t(x)] = windowColour(rgba + std::size_t(x) * 4, colours);
                 sourceY = frameY;
             }
             std::uint32_t* line =
                 pixels + std::size_t(placement.y + y) * std::size_t(pitch) + placement.x;
             for (int x = 0; x < placement.width; ++x)
-                line[x] = source[std::size_t(x * kFrameWidth / placement.width)];
+                line[x] = source[std::size_t(x * frameWidth / placement.width)];
         }
         if (end > top) written.push_back({placement.y + top, end - top});
         row = last;

@@ -10,8 +10,11 @@
 
 #include "picture/pixel_renderer.h"
 
-// The PC monitor's 4:3: the 400 rows shown as 480.
-inline constexpr int kFourByThreeHeight = 480;
+// The PC monitor's 4:3: the 400 rows as tall as three quarters of the frame's width (480 for
+// 640, 540 for 720).
+inline constexpr int fourByThreeHeight(int frameWidth) {
+    return frameWidth * 3 / 4;
+}
 
 struct FramePlacement {
     int x = 0;
@@ -21,7 +24,7 @@ struct FramePlacement {
     friend bool operator==(const FramePlacement&, const FramePlacement&) = default;
 };
 
-FramePlacement placeFrame(int windowWidth, int windowHeight, bool fourByThree);
+FramePlacement placeFrame(int windowWidth, int windowHeight, int frameWidth, bool fourByThree);
 
 // A run of the window's rows that was written.
 struct WindowRows {

@@ -4,7 +4,9 @@
 
 (function () {
   'use strict';
-  var FRAME_WIDTH = 640;
+  // The frame's size: 640 x 400, or 720 x 400 in the 9-dot cells; the canvas takes the
+  // width of the frame the game shows.
+  var frameWidth = 640;
   var FRAME_HEIGHT = 400;
 
   var canvas = null;
@@ -19,15 +21,15 @@
     return document.getElementById(id);
   }
 
-  // The largest whole multiple of 640 x 400 device pixels that fits the window.
+  // The largest whole multiple of the frame's device pixels that fits the window.
   function fitCanvas() {
     var ratio = window.devicePixelRatio || 1;
     var controls = element('controls');
     var spareHeight = window.innerHeight - (controls ? controls.offsetHeight : 0) - 16;
-    var scale = Math.floor(Math.min((window.innerWidth - 16) * ratio / FRAME_WIDTH,
+    var scale = Math.floor(Math.min((window.innerWidth - 16) * ratio / frameWidth,
                                     spareHeight * ratio / FRAME_HEIGHT));
     scale = Math.max(1, scale);
-    canvas.style.width = (FRAME_WIDTH * scale / ratio) + 'px';
+    canvas.style.width = (frameWidth * scale / ratio) + 'px';
     canvas.style.height = (FRAME_HEIGHT * scale / ratio) + 'px';
   }
 
@@ -40,6 +42,11 @@
     if (Module.vortanStatistics.firstFrameMillis === undefined)
       Module.vortanStatistics.firstFrameMillis = performance.now();
     if (!image || image.width !== width || image.height !== height) {
+      if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = frameWidth = width;
+        canvas.height = height;
+        fitCanvas();
+      }
       image = context2d.createImageData(width, height);
       top = 0;
       bottom = height;
@@ -136,6 +143,25 @@
     else Module.vortanWakeAudio();
     try {
       localStorage.setItem('vortan-mute', muted ? '1' : '0');
+    } catch (e) {}
+  }
+
+  // --- the text mode's cells ---
+  // The VGA's own 9-dot cells, as the player chose them on the last visit; the 8-dot ones
+  // unless asked.
+  var nineDots = false;
+  try {
+    nineDots = localStorage.getItem('vortan-vga9') === '1';
+  } catch (e) {}
+  Module.vortanNineDotsChosen = function () {
+    return nineDots;
+  };
+
+  function setNineDots(nine) {
+    nineDots = nine;
+    if (running) Module._vortanNineDots(nine ? 1 : 0);
+    try {
+      localStorage.setItem('vortan-vga9', nine ? '1' : '0');
     } catch (e) {}
   }
 
@@ -311,6 +337,12 @@
     setMuted(mute.checked);
     mute.addEventListener('change', function () {
       setMuted(mute.checked);
+      canvas.focus();
+    });
+    var vga9 = element('vga9');
+    vga9.checked = nineDots;
+    vga9.addEventListener('change', function () {
+      setNineDots(vga9.checked);
       canvas.focus();
     });
     element('download').addEventListener('click', download);

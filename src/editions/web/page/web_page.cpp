@@ -14,6 +14,9 @@ EM_JS(void, showFrame, (const std::uint8_t* rgba, int width, int height, int top
                            bottom);
 });
 
+// The player's choice of the 9-dot cells, kept by the page from the last visit.
+EM_JS(int, pageChoosesNineDots, (), { return Module.vortanNineDotsChosen() ? 1 : 0; });
+
 // Resolves after the time (negative: never), or at the next key when asked to.
 EM_ASYNC_JS(int, waitForEvent, (double millis, int forKey),
             { return await Module.vortanWait(millis, forKey != 0); });
@@ -23,7 +26,7 @@ EM_ASYNC_JS(int, waitForEvent, (double millis, int forKey),
 WebPage browserPage() {
     return {
         [](const RgbaFrame& frame, int top, int bottom) {
-            showFrame(frame.bytes.data(), kFrameWidth, kFrameHeight, top, bottom);
+            showFrame(frame.bytes.data(), frame.width, kFrameHeight, top, bottom);
         },
         [](double millis, bool forKey) { waitForEvent(millis, forKey ? 1 : 0); },
         [] { return static_cast<std::int64_t>(emscripten_get_now() * 1000.0); },
@@ -32,6 +35,7 @@ WebPage browserPage() {
 
 void attachToPage(WebDevice* device) {
     thePageDevice = device;
+    device->setTextCells(pageChoosesNineDots() != 0 ? TextCells::nineDots : TextCells::eightDots);
 }
 
 WebDevice* pageDevice() {
@@ -41,6 +45,14 @@ WebDevice* pageDevice() {
 // The tab was hidden or shown again.
 extern "C" EMSCRIPTEN_KEEPALIVE void vortanPageShown(int shown) {
     if (thePageDevice != nullptr) thePageDevice->setPageShown(shown != 0);
+}
+
+// The player chose the 9-dot cells (or the 8-dot ones again) on the page: the canvas shows
+// them at once, also while the game waits and after it ended.
+extern "C" EMSCRIPTEN_KEEPALIVE void vortanNineDots(int nine) {
+    if (thePageDevice == nullptr) return;
+    thePageDevice->setTextCells(nine != 0 ? TextCells::nineDots : TextCells::eightDots);
+    thePageDevice->flush();
 }
 
 // A keydown event of the page; true when the game takes it, so the page keeps it from the

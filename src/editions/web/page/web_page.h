@@ -5,6 +5,7 @@
 #include "editions/web/web_device.h"
 
 WebPage browserPage();
-// The device that the page's keyboard events feed; null before there is one.
+// The device that the page's keyboard events feed (null before there is one); it takes the
+// cells the player chose on the page.
 void attachToPage(WebDevice* device);
 WebDevice* pageDevice();
