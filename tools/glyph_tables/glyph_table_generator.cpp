@@ -99,7 +99,7 @@ void writeTable(std::ostream& out, const char* name, const std::vector<Glyph>& g
     for (std::size_t code = 0; code < glyphs.size(); ++code) {
         out << "    {{";
         for (std::size_t row = 0; row < glyphs[code].size(); ++row) {
-            char byte[8];
+            char byte[16];
             std::snprintf(byte, sizeof byte, "%s0x%02X", row ? ", " : "", glyphs[code][row]);
             out << byte;
         }
