@@ -31,9 +31,14 @@ void ReplayScript::stop() {
     throw ProgramInterrupted{kExitPlayed};
 }
 
+void ReplayScript::interrupt() {
+    stopped_ = true;
+    throw ProgramInterrupted{kExitInterrupted};
+}
+
 std::optional<std::string> ReplayScript::verdict(int status) const {
     if (divergence_) return divergence_;
-    if (stopped_) return std::nullopt; // the player stopped it
+    if (stopped_) return std::nullopt; // the player stopped it, or ended it with Ctrl+C
     if (ranOut_) return std::nullopt;
     if (next() != nullptr)
         return "the game ended with " + std::to_string(recording_.events.size() - position_) +
@@ -56,7 +61,7 @@ std::optional<std::int64_t> ReplayingDevice::arrivalAfter(std::int64_t micros) c
 void ReplayingDevice::watchPlayer() {
     for (std::string key = device_.takeKey(); !key.empty(); key = device_.takeKey()) {
         if (key == std::string(1, key::kEscape)) script_.stop();
-        if (key == std::string(1, kCtrlC)) throw ProgramInterrupted{kExitInterrupted};
+        if (key == std::string(1, kCtrlC)) script_.interrupt();
     }
 }
 

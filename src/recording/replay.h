@@ -36,6 +36,8 @@ class ReplayScript {
     [[noreturn]] void runOut();
     // Stopped by the player's Escape.
     [[noreturn]] void stop();
+    // The player's Ctrl+C: the program ends at once with its status, no divergence.
+    [[noreturn]] void interrupt();
 
     // How the game's end, with its status, compares with the recording: none when it ended
     // as recorded, else why not.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A short career recorded in the terminal, then replayed there at its own pace to the same
-# final screen, and at full speed headless to the same ending.
+# final screen, ended by Ctrl+C, and at full speed headless to the same ending.
 set -euo pipefail
 source "$(dirname "$0")/harness.bash"
 export ASAN_OPTIONS=detect_leaks=0
@@ -32,6 +32,14 @@ status=$(wait_for_exit)
 [ "$status" = 0 ] || fail "replay: exit status $status; $(cat "$e2e_dir/stderr")"
 [ "$(screen_text)" = "$recorded" ] || fail "the replay's final screen differs"
 [ ! -s "$e2e_dir/stderr" ] || fail "stderr: $(cat "$e2e_dir/stderr")"
+
+# Ctrl+C ends a replay at once with its own status, no divergence said.
+start_game "$binary" --mute --replay kept.rec
+wait_for "VORTAN" # on every screen, the intro's and the title bars
+send C-c
+status=$(wait_for_exit)
+[ "$status" = 130 ] || fail "Ctrl+C in a replay: exit status $status; $(cat "$e2e_dir/stderr")"
+[ ! -s "$e2e_dir/stderr" ] || fail "Ctrl+C in a replay, stderr: $(cat "$e2e_dir/stderr")"
 
 fast=$("$binary" --replay "$e2e_dir/kept.rec" --fast) || fail "--fast: status $?"
 grep -q "VORTANem finisti" <<<"$fast" || fail "--fast printed: $fast"
