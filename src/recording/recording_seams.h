@@ -10,6 +10,7 @@
 
 #include "console/device.h"
 #include "console/dice.h"
+#include "console/forwarding_device.h"
 
 // Where the lines go: each is one whole line, written at once.
 using RecordLine = std::function<void(std::string_view line)>;
@@ -33,26 +34,15 @@ class RecordingFile {
     bool failed_ = false;
 };
 
-class KeysRecorder : public Device {
+class KeysRecorder : public ForwardingDevice {
   public:
     // The clock's time now is the recording's zero.
     KeysRecorder(Device& device, RecordLine record)
-        : device_(device), record_(std::move(record)), start_(device.nowMicros()) {}
+        : ForwardingDevice(device), record_(std::move(record)), start_(device.nowMicros()) {}
 
     std::string takeKey() override;
 
-    void present(const Screen& screen) override { device_.present(screen); }
-    bool runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) override {
-        return device_.runUntil(deadlineMicros, stopAtNewKey);
-    }
-    std::int64_t nowMicros() override { return device_.nowMicros(); }
-    void ringBell() override { device_.ringBell(); }
-    std::uint16_t equipmentWord() override { return device_.equipmentWord(); }
-    bool canShowPixels() override { return device_.canShowPixels(); }
-    void lineEntryRunning(bool running) override { device_.lineEntryRunning(running); }
-
   private:
-    Device& device_;
     RecordLine record_;
     std::int64_t start_;
 };

@@ -12,6 +12,7 @@
 
 #include "console/device.h"
 #include "console/dice.h"
+#include "console/forwarding_device.h"
 #include "recording/recording_format.h"
 
 // The status a diverged replay ends with.
@@ -53,21 +54,14 @@ class ReplayScript {
     bool ranOut_ = false;
 };
 
-class ReplayingDevice : public Device {
+class ReplayingDevice : public ForwardingDevice {
   public:
     // The device's time now is the recording's zero.
     ReplayingDevice(Device& device, ReplayScript& script)
-        : device_(device), script_(script), start_(device.nowMicros()) {}
+        : ForwardingDevice(device), script_(script), start_(device.nowMicros()) {}
 
     bool runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) override;
     std::string takeKey() override;
-
-    void present(const Screen& screen) override { device_.present(screen); }
-    std::int64_t nowMicros() override { return device_.nowMicros(); }
-    void ringBell() override { device_.ringBell(); }
-    std::uint16_t equipmentWord() override { return device_.equipmentWord(); }
-    bool canShowPixels() override { return device_.canShowPixels(); }
-    void lineEntryRunning(bool running) override { device_.lineEntryRunning(running); }
 
   private:
     // The time of the first recorded key that arrives after the given time, among those the
@@ -76,7 +70,6 @@ class ReplayingDevice : public Device {
     // Takes the player's keys: Escape stops the replay, Ctrl+C ends the program.
     void watchPlayer();
 
-    Device& device_;
     ReplayScript& script_;
     std::int64_t start_;
 };
