@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr std::int64_t kFrameMicros = 1'000'000 / 70;
+constexpr std::int64_t kFrameMicros = kDisplayFrameMicros;
 constexpr int kUpperLineY = 50; // the row the sweep's first pass draws
 
 // How far the first pass has got in a picture: the lit pixels of its row.

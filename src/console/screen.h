@@ -10,6 +10,8 @@
 
 inline constexpr int kScreenRows = 25;
 inline constexpr int kScreenColumns = 80;
+// One frame of the VGA's 70 Hz: no edition shows the screen more often than that.
+inline constexpr std::int64_t kDisplayFrameMicros = 1'000'000 / 70;
 
 struct Cell {
     std::uint8_t character = ' '; // code page 437

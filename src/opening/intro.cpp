@@ -74,10 +74,10 @@ constexpr int kLowerLineY = 150;
 constexpr int kSweepEndX = 640;
 constexpr int kSweepRounds = 2;
 constexpr int kPlainPausePolls = 10000;
-// Waits shorter than a display frame (of 70 Hz) are gathered: no edition shows the sweep more
-// often, and a game that wakes a thousand times a second costs processor time for nothing.
-// The steps of a frame are done at once, at the clock's time, and a key is seen within it.
-constexpr std::int64_t kShortestSleepMicros = 1'000'000 / 70;
+// Waits shorter than a display frame are gathered: no edition shows the sweep more often, and
+// a game that wakes a thousand times a second costs processor time for nothing. The steps of
+// a frame are done at once, at the clock's time, and a key is seen within it.
+constexpr std::int64_t kShortestSleepMicros = kDisplayFrameMicros;
 
 // Keeps a pause's steps in time with the clock, however fast the machine runs them.
 struct PauseClock {

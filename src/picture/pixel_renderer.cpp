@@ -162,6 +162,18 @@ FrameRows rowBit(int row) {
 
 } // namespace
 
+std::vector<FrameRowRun> frameRowRuns(FrameRows rows) {
+    std::vector<FrameRowRun> runs;
+    for (int row = 0; row < kScreenRows; ++row) {
+        if (!((rows >> row) & 1u)) continue;
+        int end = row + 1;
+        while (end < kScreenRows && ((rows >> end) & 1u)) ++end;
+        runs.push_back({row * kFrameRowsPerTextRow, end * kFrameRowsPerTextRow});
+        row = end;
+    }
+    return runs;
+}
+
 FrameRows changedRows(const Screen& before, BlinkPhase beforePhase, const Screen& now,
                       BlinkPhase nowPhase) {
     const bool graphics = now.pixels.graphicsMode;

@@ -53,6 +53,14 @@ using FrameRows = std::uint32_t;
 inline constexpr FrameRows kAllFrameRows = (FrameRows{1} << kScreenRows) - 1;
 inline constexpr int kFrameRowsPerTextRow = kFrameHeight / kScreenRows;
 
+// The runs of consecutive rows of a set, each its first frame row and one past its last: what
+// a device puts on the display at once.
+struct FrameRowRun {
+    int top;
+    int end;
+};
+std::vector<FrameRowRun> frameRowRuns(FrameRows rows);
+
 // The text rows whose part of the frame differs between two pictures: their cells, their
 // pixels, their blinking cells when the blink turned, the cursor's rows when it moved, turned
 // or changed its shape; every row when the mode or the graphics colour changed.

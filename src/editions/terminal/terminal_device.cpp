@@ -32,8 +32,8 @@ constexpr int kRowsNeeded = kScreenRows - 1;
 constexpr const char* kTooSmall = "VORTAN needs a terminal of at least 80 x 24 characters.";
 constexpr const char* kRow25Needed = "VORTAN needs a terminal of 80 x 25 characters here.";
 constexpr char kCtrlZ = 26;
-// The terminal is sent what changed at most this often: a display frame of 70 Hz.
-constexpr std::int64_t kFrameMicros = 1'000'000 / 70;
+// The terminal is sent what changed at most once a display frame.
+constexpr std::int64_t kFrameMicros = kDisplayFrameMicros;
 
 // PC colour numbers 0-7 (black, blue, green, cyan, red, magenta, brown, grey) in the
 // ANSI order (black, red, green, yellow, blue, magenta, cyan, white).

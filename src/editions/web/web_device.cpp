@@ -32,13 +32,7 @@ void WebDevice::draw(BlinkPhase phase) {
     wholeCanvas_ = false;
     // Each run of changed rows goes to the canvas by itself: the sweep's two lines are far
     // apart.
-    for (int row = 0; row < kScreenRows; ++row) {
-        if (!((rows >> row) & 1u)) continue;
-        int end = row + 1;
-        while (end < kScreenRows && ((rows >> end) & 1u)) ++end;
-        page_.show(frame_, row * kFrameRowsPerTextRow, end * kFrameRowsPerTextRow);
-        row = end;
-    }
+    for (const FrameRowRun& run : frameRowRuns(rows)) page_.show(frame_, run.top, run.end);
     frameDrawn(pacer_, phase, nowMicros());
 }
 

@@ -15,9 +15,9 @@
 
 namespace {
 
-// One frame of the VGA's 70 Hz: the screen is drawn at most that often, however often the
-// model changes (the intro's sweep changes it every 585 us).
-constexpr std::int64_t kFrameMicros = 1'000'000 / 70;
+// The screen is drawn at most once a display frame, however often the model changes (the
+// intro's sweep changes it every 585 us).
+constexpr std::int64_t kFrameMicros = kDisplayFrameMicros;
 // Room left on the display for the window's title bar when choosing its first size.
 constexpr int kDecorationRoom = 64;
 

@@ -39,13 +39,10 @@ std::vector<WindowRows> writeFrameRows(const RgbaFrame& frame, FrameRows rows,
     std::vector<std::uint32_t> source(
         static_cast<std::size_t>(frameWidth)); // one frame row, in the window's values
     int sourceY = -1;
-    for (int row = 1; row <= kScreenRows; ++row) {
-        if (!((rows >> (row - 1)) & 1u)) continue;
-        // A run of changed text rows is one run of window rows.
-        int last = row;
-        while (last < kScreenRows && ((rows >> last) & 1u)) ++last;
-        const int top = firstWindowRowOf((row - 1) * kFrameRowsPerTextRow, placement);
-        const int end = firstWindowRowOf(last * kFrameRowsPerTextRow, placement);
+    // A run of changed text rows is one run of window rows.
+    for (const FrameRowRun& run : frameRowRuns(rows)) {
+        const int top = firstWindowRowOf(run.top, placement);
+        const int end = firstWindowRowOf(run.end, placement);
         for (int y = top; y < end; ++y) {
             const int frameY = y * kFrameHeight / placement.height;
             if (frameY != sourceY) {
@@ -61,7 +58,6 @@ std::vector<WindowRows> writeFrameRows(const RgbaFrame& frame, FrameRows rows,
                 line[x] = source[std::size_t(x * frameWidth / placement.width)];
         }
         if (end > top) written.push_back({placement.y + top, end - top});
-        row = last;
     }
     return written;
 }
