@@ -75,6 +75,20 @@ check() {
     dpkg-deb -f "$(deb vortan-window)" Depends | grep -qF "vortan (= $version)" ||
         fail "vortan-window does not depend on this vortan: $(dpkg-deb -f "$(deb vortan-window)" Depends)"
 
+    # The terminal game alone sends the player who asks for the window to its package; with
+    # both installed the window's module is found (and here, without a display, says so).
+    local status=0 said
+    said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --window --mute 2>&1) || status=$?
+    [ "$status" = 2 ] && [ "$said" = "vortan: the window comes with the vortan-window package, which is not installed" ] ||
+        fail "--window without vortan-window: status $status, $said"
+    mkdir "$root/both"
+    cp -a "$root/vortan/." "$root/vortan-window/." "$root/both"
+    status=0
+    said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR \
+        "$root/both/usr/games/vortan" --window --mute 2>&1) || status=$?
+    [ "$status" = 2 ] && [ "$said" = "vortan: cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)" ] ||
+        fail "--window with both packages: status $status, $said"
+
     # A plain build installed with DESTDIR holds the packages' files together, each in one of
     # them, less what debhelper adds to each (the copyright file, the changelog and lintian's
     # overrides).

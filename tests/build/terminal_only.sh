@@ -32,7 +32,8 @@ grep -qE 'SDL|freetype' <<<"$needed" && fail "the program links: $needed"
     fail "--version: $("$build/vortan" --version)"
 status=0
 "$build/vortan" --window 2>"$work/window.err" || status=$?
-[ "$status" = 2 ] && grep -q "cannot open a window" "$work/window.err" ||
+[ "$status" = 2 ] &&
+    [ "$(cat "$work/window.err")" = "vortan: this build has no window: it plays in the terminal alone (built with -DVORTAN_WINDOW=OFF)" ] ||
     fail "--window: status $status, $(cat "$work/window.err")"
 
 DESTDIR=$work/root cmake --install "$build" >/dev/null

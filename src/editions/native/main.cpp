@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
         if (line.window) {
             std::string why;
             const SdlModule* sdl = loadSdlModule(why);
-            if (sdl == nullptr) throw cannotOpen("a window", why);
+            if (sdl == nullptr) throw DeviceUnusable(why);
             // The sound opens before the window, on the thread that runs SDL's video. It
             // outlives the game, and closing it completes the recording on every way out.
             const OpenedAudio audio = openAudio(AudioOptions{line.mute, line.recordSound});

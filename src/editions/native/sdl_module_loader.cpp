@@ -5,7 +5,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "editions/native/missing_window.h"
+
 namespace {
+
+const std::string kCannotOpen = "cannot open a window: ";
 
 // The program's own folder, from the link the kernel keeps to it.
 std::string programFolder() {
@@ -33,12 +37,14 @@ Loaded load() {
         if (access(place.c_str(), F_OK) != 0) continue;
         // Never closed: the devices it makes live until the program ends.
         void* handle = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (handle == nullptr) return {nullptr, dlerror()};
+        if (handle == nullptr) return {nullptr, kCannotOpen + dlerror()};
         const auto entry = reinterpret_cast<SdlModuleEntry>(dlsym(handle, kSdlModuleEntry));
-        if (entry == nullptr) return {nullptr, place + " is no SDL module of this game"};
+        if (entry == nullptr)
+            return {nullptr, kCannotOpen + place + " is no SDL module of this game"};
         return {entry(), {}};
     }
-    return {nullptr, "its SDL module is missing (" + places[0] + ")"};
+    return {nullptr, missingWindowLine(WindowBuild{VORTAN_HAS_WINDOW != 0, VORTAN_WINDOW_PACKAGE},
+                                       places[0])};
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "editions/sdl_module/sdl_module.h"
 
-// The module's table; nullptr and the reason in why when the module is missing or cannot be
-// loaded (SDL itself not installed, say), which means no window and a silent generator.
+// The module's table; nullptr when the module is missing or cannot be loaded (SDL itself not
+// installed, say), which means no window and a silent generator, and then in why the line
+// that --window says.
 const SdlModule* loadSdlModule(std::string& why);
