@@ -46,12 +46,13 @@ export async function serve(folders) {
 
 export async function launchBrowser({args = ['--mute-audio']} = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vortan-chromium-'));
+  // Chromium will not start its sandbox as root (as CI runs); a user keeps it.
+  const sandbox = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     userDataDir: profile,
-    // root in CI has no user namespace sandbox; the page is our own
-    args: ['--no-sandbox', '--disable-dev-shm-usage', ...args],
+    args: [...sandbox, '--disable-dev-shm-usage', ...args],
   });
   return {browser, profile};
 }
