@@ -6,6 +6,7 @@
 #   install-deps.sh --test   also the unit and end-to-end tests and the fuzzers
 #   install-deps.sh --deb    also building and checking the Debian package
 #   install-deps.sh --web    also building the web edition
+#   install-deps.sh --list [OPTION]   prints the missing packages one a line, installs nothing
 # --test covers the web edition and its browser test too, whose npm packages it installs
 # from tests/web/package-lock.json.
 # Never inside a package build (DEB_BUILD_OPTIONS or DESTDIR set), nor with VORTAN_NO_DEPS=1:
@@ -66,6 +67,11 @@ deb_packages=(
     desktop-file-utils
 )
 
+list_only=false
+if [ "${1:-}" = --list ]; then
+    list_only=true
+    shift
+fi
 packages=("${build_packages[@]}")
 case "${1:-}" in
 --test) packages+=("${test_packages[@]}" "${web_packages[@]}" "${browser_test_packages[@]}") ;;
@@ -98,6 +104,10 @@ install_npm_packages() {
     fi
 }
 
+if $list_only; then
+    [ ${#missing[@]} -eq 0 ] || printf '%s\n' "${missing[@]}"
+    exit 0
+fi
 if [ ${#missing[@]} -eq 0 ]; then
     install_npm_packages "${1:-}"
     exit 0
