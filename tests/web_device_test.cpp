@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "console/screen.h"
+#include "console/screen_text.h"
 #include "editions/web/web_device.h"
 
 namespace {
@@ -23,6 +24,7 @@ struct FakePage {
     std::vector<Wait> waits;
     std::vector<RgbaFrame> frames;
     std::vector<std::pair<int, int>> rowsShown;    // the frame rows of each put, top and bottom
+    std::vector<std::string> texts;                // the screen's text, each time it was given
     std::multimap<std::int64_t, std::string> keys; // due time -> key
     WebDevice* device = nullptr;
 
@@ -32,7 +34,7 @@ struct FakePage {
                     rowsShown.emplace_back(top, bottom);
                 },
                 [this](double millis, bool forKey) { wait(millis, forKey); },
-                [this] { return now; }};
+                [this] { return now; }, [this](const std::string& text) { texts.push_back(text); }};
     }
 
     void wait(double millis, bool forKey) {
@@ -178,6 +180,38 @@ TEST(WebDevice, TheChosenCellsRedrawTheWholeCanvasAtTheirWidth) {
     ASSERT_EQ(p.page.frames.size(), 4u);
     EXPECT_EQ(p.page.frames[3].width, 640);
     EXPECT_EQ(p.page.rowsShown[3], std::make_pair(0, 400));
+}
+
+// Screen readers read the text of the screen the canvas shows: it goes to the page with the
+// first frame and again only when a character changed, not at frames of colours, blinking or
+// pixels alone (the intro's sweep).
+TEST(WebDevice, TheScreensTextGoesToThePageWhenItReadsDifferently) {
+    PageDevice p;
+    Screen screen = screenWith('a');
+    screen.at(1, 1).character = 0x82; // é
+    screen.at(1, 2).character = 0xCD; // ═
+    p.device.present(screen);
+    p.device.flush();
+    ASSERT_EQ(p.page.texts.size(), 1u);
+    EXPECT_EQ(p.page.texts[0], screenText(screen));
+    EXPECT_EQ(p.page.texts[0].substr(0, 5), "é═");
+
+    screen.at(1, 1).foreground = 14;
+    screen.at(5, 11).blink = true;
+    screen.pixels.graphicsMode = true;
+    setPixel(screen.pixels, 100, 50, true);
+    ++screen.revision;
+    p.device.present(screen);
+    p.device.flush();
+    EXPECT_EQ(p.page.frames.size(), 2u) << "the canvas changed";
+    EXPECT_EQ(p.page.texts.size(), 1u) << "the text did not";
+
+    screen.at(5, 11).character = 'b';
+    ++screen.revision;
+    p.device.present(screen);
+    sleepMicros(p.device, 100'000);
+    ASSERT_EQ(p.page.texts.size(), 2u);
+    EXPECT_EQ(p.page.texts[1], screenText(screen));
 }
 
 TEST(WebDevice, AWaitForANewKeyPassesOverTheKeysAlreadyWaitingAndLeavesThem) {

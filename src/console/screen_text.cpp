@@ -1,5 +1,7 @@
 #include "console/screen_text.h"
 
+#include <algorithm>
+
 #include "console/cp437.h"
 
 std::string rowText(const Screen& screen, int row) {
@@ -13,4 +15,9 @@ std::string screenText(const Screen& screen) {
     std::string text;
     for (int row = 1; row <= kScreenRows; ++row) text += rowText(screen, row) + "\n";
     return text;
+}
+
+bool sameText(const Screen& a, const Screen& b) {
+    return std::equal(a.cells.begin(), a.cells.end(), b.cells.begin(),
+                      [](const Cell& x, const Cell& y) { return x.character == y.character; });
 }

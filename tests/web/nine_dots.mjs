@@ -40,14 +40,7 @@ await runPageTest('web nine dots', {'/golden/': path.resolve(goldenDir),
   if (!(await ticked())) fail('the choice was forgotten across the reload');
   await waitForWidth(720);
 
-  // The family name Varius passes the examination at once.
-  await game.toFamilyName();
-  await game.enter('Varius');
-  await game.waitFor('Quid est praenomen tuum ?');
-  await game.enter('Gaius');
-  await game.press('x');
-  await game.waitFor('aetas:  16');
-  await game.waitFor('Gaius Varius');
+  await game.toMainMenu();
   let differing = await differingPixels(page, '/golden/main_menu_vga9.png');
   if (differing !== 0) fail(`the 9-dot main menu differs from its golden frame: ${differing}`);
 

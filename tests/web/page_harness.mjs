@@ -163,4 +163,16 @@ export class GamePage {
     await this.press('Enter');
     await this.waitFor('quod nomen gentile tibi est ?');
   }
+
+  // From the start of the page to the main menu of Gaius Varius: that family name passes the
+  // examination at once.
+  async toMainMenu() {
+    await this.toFamilyName();
+    await this.enter('Varius');
+    await this.waitFor('Quid est praenomen tuum ?');
+    await this.enter('Gaius');
+    await this.press('x');
+    await this.waitFor('aetas:  16');
+    await this.waitFor('Gaius Varius');
+  }
 }

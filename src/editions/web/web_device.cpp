@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/screen_text.h"
 #include "devices/posix_helpers.h"
 
 void WebDevice::addKey(std::string key) {
@@ -28,6 +29,8 @@ void WebDevice::draw(BlinkPhase phase) {
     const FrameRows rows =
         wholeCanvas_ ? kAllFrameRows : changedRows(drawn_, pacer_.drawnPhase, shown_, phase);
     renderRows(shown_, phase, rows, frame_, cells_);
+    // The text goes along only when it changed: the intro's sweep draws pixels, not text.
+    if (wholeCanvas_ || !sameText(drawn_, shown_)) page_.showText(screenText(shown_));
     drawn_ = shown_;
     wholeCanvas_ = false;
     // Each run of changed rows goes to the canvas by itself: the sweep's two lines are far

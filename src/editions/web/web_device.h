@@ -26,6 +26,9 @@ struct WebPage {
     std::function<void(double millis, bool forKey)> wait;
     // The browser's monotonic clock in microseconds.
     std::function<std::int64_t()> now;
+    // The text of the screen the canvas shows (screenText's 25 lines), for screen readers:
+    // at the first frame and whenever a frame reads differently from the one before.
+    std::function<void(const std::string& text)> showText;
 };
 
 class WebDevice : public Device {

@@ -183,6 +183,7 @@
     _free(text);
     if (!taken) return;
     event.preventDefault();
+    if (Module.vortanKeyTaken) Module.vortanKeyTaken();
     if (wake) wake(1);
   }
 

@@ -14,6 +14,12 @@ EM_JS(void, showFrame, (const std::uint8_t* rgba, int width, int height, int top
                            bottom);
 });
 
+// The screen's text, UTF-8, for the page's copy of it that screen readers read (a page
+// without that copy plays all the same).
+EM_JS(void, showText, (const char* text), {
+    if (Module.vortanShowText) Module.vortanShowText(UTF8ToString(text));
+});
+
 // The player's choice of the 9-dot cells, kept by the page from the last visit.
 EM_JS(int, pageChoosesNineDots, (), { return Module.vortanNineDotsChosen() ? 1 : 0; });
 
@@ -30,6 +36,7 @@ WebPage browserPage() {
         },
         [](double millis, bool forKey) { waitForEvent(millis, forKey ? 1 : 0); },
         [] { return static_cast<std::int64_t>(emscripten_get_now() * 1000.0); },
+        [](const std::string& text) { showText(text.c_str()); },
     };
 }
 
