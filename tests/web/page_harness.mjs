@@ -14,6 +14,8 @@ const kTypes = {
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
   '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves the files of the folders under their URL prefixes ('/' for the page itself).
@@ -85,21 +87,23 @@ export function fail(message) {
 }
 
 // How many pixels of the canvas, as the page shows it, differ from the golden frame at the URL,
-// both decoded by the browser; a text when their sizes differ.
+// both decoded by the browser; a text when their sizes differ. The screenshot reaches the page
+// as bytes, not as a data address, which the page's policy refuses.
 export async function differingPixels(page, goldenUrl) {
   const canvas = await page.$('#screen');
   const shot = await canvas.screenshot({encoding: 'base64'});
-  return page.evaluate(async (shotUrl, goldenUrl) => {
-    async function pixels(url) {
-      const image = new Image();
-      image.src = url;
-      await image.decode();
+  return page.evaluate(async (shotBase64, goldenUrl) => {
+    const shotBytes = Uint8Array.from(atob(shotBase64), (c) => c.charCodeAt(0));
+    async function pixels(source) {
+      const blob = typeof source === 'string' ? await (await fetch(source)).blob() :
+                                                new Blob([source], {type: 'image/png'});
+      const image = await createImageBitmap(blob);
       const canvas = new OffscreenCanvas(image.width, image.height);
       const context = canvas.getContext('2d');
       context.drawImage(image, 0, 0);
       return context.getImageData(0, 0, image.width, image.height);
     }
-    const [shot, golden] = await Promise.all([pixels(shotUrl), pixels(goldenUrl)]);
+    const [shot, golden] = await Promise.all([pixels(shotBytes), pixels(goldenUrl)]);
     if (shot.width !== golden.width || shot.height !== golden.height)
       return `${shot.width} x ${shot.height} against ${golden.width} x ${golden.height}`;
     let count = 0;
@@ -109,7 +113,7 @@ export async function differingPixels(page, goldenUrl) {
         ++count;
     }
     return count;
-  }, `data:image/png;base64,${shot}`, goldenUrl);
+  }, shot, goldenUrl);
 }
 
 // The page of the test build, with waits on its screen.
