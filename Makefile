@@ -1,9 +1,10 @@
 # `make` builds the game, `make play` starts it, `make test` runs every test, `make install`
 # installs it (PREFIX, DESTDIR) and `make uninstall` removes what that put there, `make deb`
 # builds the Debian packages and `make deb-check` checks them (building them only when the tree
-# changed since), `make web` builds the web edition into build-web/. They check the Debian
-# packages they need and install the missing ones, except inside a package build
-# (DEB_BUILD_OPTIONS or DESTDIR set) or with NO_DEPS=1.
+# changed since), `make web` builds the web edition into build-web/ and `make web-single` into
+# the one file build-web-single/vortan.html. They check the Debian packages they need and
+# install the missing ones, except inside a package build (DEB_BUILD_OPTIONS or DESTDIR set)
+# or with NO_DEPS=1.
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 export VORTAN_NO_DEPS := $(if $(NO_DEPS),1,$(VORTAN_NO_DEPS))
@@ -17,7 +18,7 @@ WEB_FLAGS = -DCMAKE_BUILD_TYPE=Release -DVORTAN_TESTS=ON \
 	-DVORTAN_GLYPH_GENERATOR=$(CURDIR)/build-host/glyph_table_generator
 
 .PHONY: all play test install uninstall deb deb-check deps deps-test deps-deb deps-web bench clean web \
-	web-test-page web-configure node-tests
+	web-single web-test-page web-configure node-tests
 
 all: deps
 	cmake -S . -B build $(GAME_FLAGS)
@@ -53,9 +54,16 @@ deb-check: deps-deb
 web: web-configure
 	$(EMCC_ENV) cmake --build build-emscripten -j $(JOBS) --target vortan_web
 
-# The page the browser test drives (build-web-test/), which can read its screen as text.
+# The web edition in one file, build-web-single/vortan.html, which plays when opened from the
+# disk (a USB stick, a learning platform) as well as from any web server.
+web-single: web-configure
+	$(EMCC_ENV) cmake --build build-emscripten -j $(JOBS) --target vortan_web_single
+
+# The pages the browser test drives (build-web-test/ and, in one file, build-web-single-test/),
+# which can read their screen as text.
 web-test-page: web-configure
-	$(EMCC_ENV) cmake --build build-emscripten -j $(JOBS) --target vortan_web_test
+	$(EMCC_ENV) cmake --build build-emscripten -j $(JOBS) --target vortan_web_test \
+		vortan_web_single_test
 
 # The game's tests that need no device, compiled by em++ for node
 # (build-emscripten/tests/node/); after the test page, which builds the same objects.
@@ -87,4 +95,4 @@ bench: deps-test web web-test-page
 
 clean:
 	rm -rf build build-test build-bench build-deb build-host build-emscripten build-web \
-	build-web-test
+	build-web-test build-web-single build-web-single-test

@@ -96,7 +96,7 @@
     // An audio worklet needs a secure context (https or localhost); without one the
     // generator stays on the clock, in silence.
     if (!audio || !audio.audioWorklet) return;
-    audio.audioWorklet.addModule('voice_worklet.js').then(function () {
+    audio.audioWorklet.addModule(Module.vortanVoiceUrl || 'voice_worklet.js').then(function () {
       var node = new AudioWorkletNode(audio, 'vortan-voice', {
         numberOfInputs: 0, outputChannelCount: [1], processorOptions: {level: level}});
       // The voice's totals: samples played, gaps, the longest gap in samples.
@@ -365,6 +365,9 @@
     canvas.focus();
   }
 
-  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', setUp);
+  // The page's elements come before its scripts: the game may show its first frame while
+  // the scripts after this one still load, before the document is complete.
+  if (document.readyState === 'loading' && !element('controls'))
+    document.addEventListener('DOMContentLoaded', setUp);
   else setUp();
 })();

@@ -4,8 +4,11 @@
 // "/ludi/NAME" as {timestamp: Date, mode, contents: Uint8Array}. So the games those pages
 // saved load here, and they see the games saved here.
 // Every call asks IndexedDB anew, so the saves of the page's other tabs count at once, and
-// every call resolves: to null or false when the browser refuses (no IndexedDB, storage
-// full or cleared), never to an error and never left pending.
+// every call resolves: to null or false when the browser refuses (storage full or cleared),
+// never to an error and never left pending. Where the browser gives the page no IndexedDB at
+// all (a sandboxed frame without an origin of its own, as some learning platforms show pages,
+// or a private window of some browsers), the games saved stay in the page's memory until it
+// closes, to be downloaded meanwhile.
 
 Module.vortanSavedGames = (function () {
   'use strict';
@@ -19,6 +22,11 @@ Module.vortanSavedGames = (function () {
 
   var persistAsked = false;
   var store = {onchange: null};
+  var memory = null; // the records by key, once the browser has refused IndexedDB
+
+  function refused() {
+    if (!memory) memory = new Map();
+  }
 
   function openDatabase() {
     return new Promise(function (resolve) {
@@ -35,7 +43,8 @@ Module.vortanSavedGames = (function () {
       try {
         request = indexedDB.open(FOLDER, VERSION);
       } catch (e) {
-        settle(null); // no IndexedDB at all, or none for this page
+        refused(); // no IndexedDB at all, or none for this page
+        settle(null);
         return;
       }
       request.onupgradeneeded = function () {
@@ -53,6 +62,8 @@ Module.vortanSavedGames = (function () {
       };
       request.onerror = function (event) {
         event.preventDefault();
+        var name = request.error && request.error.name;
+        if (name === 'SecurityError' || name === 'InvalidStateError') refused();
         settle(null);
       };
       // Another page holds an older version open; this one does not wait for it.
@@ -64,7 +75,7 @@ Module.vortanSavedGames = (function () {
   // transaction has committed, to failed when anything went wrong.
   function transact(mode, failed, work) {
     return openDatabase().then(function (db) {
-      if (!db) return failed;
+      if (!db) return memory ? transactInMemory(failed, work) : failed;
       return new Promise(function (resolve) {
         var result = failed;
         var settled = false;
@@ -86,6 +97,42 @@ Module.vortanSavedGames = (function () {
           settle(failed);
         }
       });
+    });
+  }
+
+  // The work of a transaction on the records in memory, through the calls of an object store
+  // that it makes; their requests succeed after the work, as IndexedDB's do.
+  function transactInMemory(failed, work) {
+    function request(result) {
+      var made = {result: result, onsuccess: null};
+      Promise.resolve().then(function () {
+        if (made.onsuccess) made.onsuccess();
+      });
+      return made;
+    }
+    var files = {
+      getAllKeys: function (range) {
+        return request(Array.from(memory.keys()).filter(function (path) {
+          return range.includes(path);
+        }).sort());
+      },
+      get: function (path) { return request(memory.get(path)); },
+      put: function (entry, path) {
+        // A copy: the bytes may be a view of the game's memory.
+        memory.set(path, {timestamp: entry.timestamp, mode: entry.mode,
+                          contents: new Uint8Array(entry.contents)});
+        return request(path);
+      },
+      delete: function (path) {
+        memory.delete(path);
+        return request(undefined);
+      },
+    };
+    return new Promise(function (resolve) {
+      var result = failed;
+      work(files, function (value) { result = value; });
+      // After the requests' answers, which come first as microtasks.
+      setTimeout(function () { resolve(result); }, 0);
     });
   }
 
@@ -158,6 +205,14 @@ Module.vortanSavedGames = (function () {
     }).then(function (removed) {
       changed();
       return removed;
+    });
+  };
+
+  // Whether the saved games outlast the page: false where they stay in its memory.
+  store.lasting = function () {
+    return openDatabase().then(function (db) {
+      if (db) db.close();
+      return !memory;
     });
   };
 
