@@ -139,10 +139,46 @@ TEST(CommandLine, RecordingFlags) {
     }
 }
 
+// The reader's flags: --transcript names its file, for the terminal and the window alike;
+// --plain is the terminal's alone.
+TEST(CommandLine, ReaderFlags) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool plain;
+        std::optional<std::string> transcript;
+        std::optional<std::string> error;
+    };
+    const std::nullopt_t none = std::nullopt;
+    const Case cases[] = {
+        {{"--plain", "--transcript", "acta.txt"}, true, "acta.txt", none},
+        {{"--pl", "--tr=acta.txt"}, true, "acta.txt", none},
+        {{"--window", "--transcript", "acta.txt"}, false, "acta.txt", none},
+        {{"--replay", "c.rec", "--transcript", "acta.txt"}, false, "acta.txt", none},
+        {{"--transcript"}, false, none, "option '--transcript' needs a file name"},
+        {{"--transcript="}, false, none, "option '--transcript' needs a file name"},
+        {{"--plain=yes"}, false, none, "option '--plain' takes no value"},
+        {{"--plain", "--window"},
+         true,
+         none,
+         "options '--plain' and '--window' exclude each other"},
+        {{"--replay", "c.rec", "--fast", "--transcript", "acta.txt"},
+         false,
+         "acta.txt",
+         "option '--transcript' does not go with '--fast'"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parseCommandLine(c.arguments);
+        const std::string label = joined(c.arguments);
+        EXPECT_EQ(line.plain, c.plain) << label;
+        EXPECT_EQ(line.transcript, c.transcript) << label;
+        EXPECT_EQ(line.error, c.error) << label;
+    }
+}
+
 TEST(CommandLine, HelpAndVersionTexts) {
     const std::string usage = usageText();
-    for (const char* flag :
-         {"--mono", "--mute", "--record-sound FILE.wav", "--user-saves", "--help", "--version"})
+    for (const char* flag : {"--mono", "--mute", "--record-sound FILE.wav", "--user-saves",
+                             "--plain", "--transcript FILE", "--help", "--version"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     const std::string version = versionText();
     EXPECT_EQ(version.rfind("vortan " VORTAN_VERSION "\nCopyright (C) 2026 ", 0), 0u) << version;

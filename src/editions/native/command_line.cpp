@@ -19,7 +19,9 @@ enum : int {
     kReplay,
     kFast,
     kFasti,
-    kVga9
+    kVga9,
+    kPlain,
+    kTranscript
 };
 
 const option kOptions[] = {
@@ -36,6 +38,8 @@ const option kOptions[] = {
     {"fast", no_argument, nullptr, kFast},
     {"fasti", no_argument, nullptr, kFasti},
     {"vga9", no_argument, nullptr, kVga9},
+    {"plain", no_argument, nullptr, kPlain},
+    {"transcript", required_argument, nullptr, kTranscript},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -115,11 +119,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             break;
         case kRecord:
         case kReplay:
+        case kTranscript:
             if (*optarg == '\0')
                 refuse("option '--" + std::string(optionWithValue(value)->name) +
                        "' needs a file name");
             else
-                (value == kRecord ? line.record : line.replay) = optarg;
+                (value == kRecord   ? line.record
+                 : value == kReplay ? line.replay
+                                    : line.transcript) = optarg;
             break;
         case kFast:
             line.fast = true;
@@ -129,6 +136,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             break;
         case kVga9:
             line.nineDots = true;
+            break;
+        case kPlain:
+            line.plain = true;
             break;
         case ':':
             refuse(optopt == kAspect ? "option '--aspect' needs a shape, 4:3 or 16:10"
@@ -150,6 +160,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (line.record && line.replay) refuse("options '--record' and '--replay' exclude each other");
     if (line.fast && !line.replay) refuse("option '--fast' goes with '--replay'");
     if (line.nineDots && !line.window) refuse("option '--vga9' goes with '--window'");
+    // The window has no text for a screen reader to follow: --plain is the terminal's.
+    if (line.plain && line.window) refuse("options '--plain' and '--window' exclude each other");
+    // A replay at full speed shows no screen, and its figures are all it prints.
+    if (line.transcript && line.fast) refuse("option '--transcript' does not go with '--fast'");
     return line;
 }
 
@@ -179,6 +193,12 @@ std::string usageText() {
            "  --fast      with --replay: play it headless at full speed and print the final\n"
            "              screen and the career; status 1 when it diverged from the recording\n"
            "  --fasti     print the roll of finished careers, best first\n"
+           "  --plain     for screen readers and braille displays: the intro's lines are not\n"
+           "              drawn, blinking text stands still, and the cursor stays at the start\n"
+           "              of the text to read or at the typed line (not with --window)\n"
+           "  --transcript FILE\n"
+           "              append each screen's text to FILE (UTF-8) whenever the game waits for\n"
+           "              a key on a changed screen; follow it with 'tail -f FILE'\n"
            "  -h, --help  show this help and exit\n"
            "  --version   show the version, copyright and licence and exit\n"
            "\n"

@@ -20,6 +20,8 @@ struct CommandLine {
     std::optional<std::string> replay;      // --replay FILE
     bool fast = false;                      // --fast, with --replay: headless, at full speed
     bool fasti = false;                     // --fasti: print the roll of careers
+    bool plain = false;                     // --plain: the terminal for screen readers
+    std::optional<std::string> transcript;  // --transcript FILE: each screen's text appended
     std::optional<std::string> error;       // the first fault: an unknown flag, a stray word
 };
 

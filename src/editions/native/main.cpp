@@ -20,6 +20,7 @@
 #include "editions/native/record_or_replay.h"
 #include "editions/native/sdl_module_loader.h"
 #include "editions/native/sound_opening.h"
+#include "editions/native/transcript_option.h"
 #include "editions/terminal/terminal_device.h"
 #include "game_loop.h"
 
@@ -76,10 +77,12 @@ int printRoll() {
     return kExitPlayed;
 }
 
-// What the seams had to say, once the terminal is the player's again.
-int finished(RecordOrReplay& seams, const Game& game, int status) {
+// What the seams and the transcript had to say, once the terminal is the player's again.
+int finished(RecordOrReplay& seams, TranscriptOption& transcript, const Game& game, int status) {
     status = seams.finish(status);
-    if (!seams.complaint.empty()) std::fprintf(stderr, "vortan: %s\n", seams.complaint.c_str());
+    transcript.finish();
+    for (const std::string* complaint : {&seams.complaint, &transcript.complaint})
+        if (!complaint->empty()) std::fprintf(stderr, "vortan: %s\n", complaint->c_str());
     addToRoll(game, seams, status);
     return status;
 }
@@ -123,6 +126,7 @@ int main(int argc, char** argv) {
     }
     try {
         RecordOrReplay seams(line);
+        TranscriptOption transcript(line);
         DiskFileSystem disk(savesFolder(line));
         FileSystem& files = seams.files(disk);
         ClockDice clockDice(timeOfDayNanos);
@@ -137,10 +141,11 @@ int main(int argc, char** argv) {
             const std::unique_ptr<Device> window(
                 sdl->openWindow(WindowOptions{monochrome, line.fourByThree, line.nineDots}, why));
             if (!window) throw DeviceUnusable(why);
-            Game game(seams.device(*window), *audio.output, files, dice);
+            Game game(transcript.device(seams.device(*window)), *audio.output, files, dice);
             const int status = runGame(game, {ScreenId::intro});
+            transcript.finish();
             sdl->holdLastScreen(*window, game.console.screen);
-            return finished(seams, game, status);
+            return finished(seams, transcript, game, status);
         }
         // A recording, or none of the sound card, is opened at once: what the recorder cannot
         // write ends the program before the terminal is taken.
@@ -149,14 +154,14 @@ int main(int argc, char** argv) {
             cardLater ? OpenedAudio{} : openAudio(AudioOptions{line.mute, line.recordSound});
         LateSoundCard lateCard;
         ToneOutput& tones = cardLater ? static_cast<ToneOutput&>(lateCard) : *audio.output;
-        TerminalDevice terminal(TerminalOptions{monochrome});
+        TerminalDevice terminal(TerminalOptions{monochrome, line.plain});
         AfterFirstScreen device(terminal, [&lateCard, cardLater] {
             if (cardLater) lateCard.beginOpening();
         });
-        Game game(seams.device(device), tones, files, dice);
+        Game game(transcript.device(seams.device(device)), tones, files, dice);
         const int status = runGame(game, {ScreenId::intro});
         terminal.close(game.console.screen);
-        return finished(seams, game, status);
+        return finished(seams, transcript, game, status);
     } catch (const DeviceUnusable& unusable) {
         std::fprintf(stderr, "vortan: %s\n", unusable.what());
         return kExitCannotStart;

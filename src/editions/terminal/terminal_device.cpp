@@ -114,7 +114,7 @@ bool samePixelMode(const PixelSurface& a, const PixelSurface& b) {
 
 } // namespace
 
-TerminalDevice::TerminalDevice(const TerminalOptions& options) {
+TerminalDevice::TerminalDevice(const TerminalOptions& options) : plain_(options.plain) {
     readLocale();
     checkTerminalType();
     if (tcgetattr(STDIN_FILENO, &gSavedTermios) == 0) gTermiosSaved = true;
@@ -274,8 +274,12 @@ void TerminalDevice::drawCell(int row, int column, const Cell& textCell) {
 }
 
 void TerminalDevice::placeCursor() {
-    const int row = std::clamp(shown_.cursorRow, 1, std::min(kScreenRows, LINES));
-    const int column = std::clamp(shown_.cursorColumn, 1, kScreenColumns);
+    // A screen reader and a braille display follow the cursor: in plain mode it waits at the
+    // text to read while no line is typed.
+    const bool atText = plain_ && !shown_.cursorVisible;
+    const int row =
+        std::clamp(atText ? readRow_ : shown_.cursorRow, 1, std::min(kScreenRows, LINES));
+    const int column = std::clamp(atText ? readColumn_ : shown_.cursorColumn, 1, kScreenColumns);
     move(row - 1, column - 1);
     curs_set(shown_.cursorVisible ? 1 : 0);
     // Insert mode shows as a block where the terminal can change the cursor's shape.
@@ -329,10 +333,30 @@ void TerminalDevice::handleResize() {
         redrawAll();
 }
 
+// The first row from the top whose text differs from the one shown, and that shows text now.
+void TerminalDevice::noteTextToRead(const Screen& screen) {
+    for (int row = 1; row <= (readPlaced_ ? readRow_ : kScreenRows); ++row) {
+        int first = 0;
+        bool changed = false;
+        for (int column = 1; column <= kScreenColumns; ++column) {
+            const std::uint8_t character = screen.at(row, column).character;
+            changed = changed || character != shown_.at(row, column).character;
+            if (first == 0 && !holdsNoCharacter(character)) first = column;
+        }
+        if (!changed || first == 0) continue;
+        readRow_ = row;
+        readColumn_ = first;
+        readPlaced_ = true;
+        return;
+    }
+}
+
 void TerminalDevice::present(const Screen& screen) {
     // The intro's pauses poll thousands of times a second; an unchanged screen costs nothing.
     if (!open_ || screen.revision == presentedRevision_) return;
     presentedRevision_ = screen.revision;
+    const int readRowBefore = readRow_, readColumnBefore = readColumn_;
+    if (plain_) noteTextToRead(screen);
     bool changed = false;
     const bool pixelModeChanged = !samePixelMode(screen.pixels, shown_.pixels);
     shown_.pixels.graphicsMode = screen.pixels.graphicsMode;
@@ -360,11 +384,12 @@ void TerminalDevice::present(const Screen& screen) {
             changed = true;
         }
     }
-    if (changed || pixelModeChanged) anyBlink_ = showsBlinkingCells(shown_);
+    if (changed || pixelModeChanged) anyBlink_ = !plain_ && showsBlinkingCells(shown_);
     if (anyBlink_) blinkPhaseShown_ = blinkShown();
     const bool cursorMoved =
         screen.cursorRow != shown_.cursorRow || screen.cursorColumn != shown_.cursorColumn ||
-        screen.cursorVisible != shown_.cursorVisible || screen.cursorTall != shown_.cursorTall;
+        screen.cursorVisible != shown_.cursorVisible || screen.cursorTall != shown_.cursorTall ||
+        readRow_ != readRowBefore || readColumn_ != readColumnBefore;
     shown_.cursorRow = screen.cursorRow;
     shown_.cursorColumn = screen.cursorColumn;
     shown_.cursorVisible = screen.cursorVisible;
@@ -482,6 +507,7 @@ bool TerminalDevice::runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) {
 }
 
 std::string TerminalDevice::takeKey() {
+    readPlaced_ = false; // what the game shows next is the text to read
     for (;;) {
         std::string key = ::takeKey(keys_);
         // Ctrl+Z suspends the game, except in a typed line, where it is a character.
@@ -499,7 +525,9 @@ void TerminalDevice::ringBell() {
 }
 
 bool TerminalDevice::canShowPixels() {
-    return true; // as Braille dots, or as blocks where the terminal has no Braille
+    // As Braille dots, or as blocks where the terminal has no Braille; in plain mode not at
+    // all, and the intro waits as long without its lines.
+    return !plain_;
 }
 
 std::uint16_t TerminalDevice::equipmentWord() {

@@ -16,6 +16,9 @@
 
 struct TerminalOptions {
     bool monochrome = false; // --mono, or NO_COLOR in the environment
+    // --plain, for screen readers and braille displays: no pixels (the intro's lines would
+    // be read as dots), no blinking, and the cursor left where the text to read begins.
+    bool plain = false;
 };
 
 class TerminalDevice : public Device {
@@ -59,6 +62,7 @@ class TerminalDevice : public Device {
     void drawCell(int row, int column, const Cell& cell);
     void redrawAll();
     void placeCursor();
+    void noteTextToRead(const Screen& screen);
     void giveBackCursorShape();
     void refreshSoon();
     void refreshNow();
@@ -80,6 +84,12 @@ class TerminalDevice : public Device {
     bool braille_ = true;
     TerminalColours colours_;
     bool monochrome_ = false;
+    bool plain_ = false;
+    // With plain_: where the text to read begins, the topmost row whose text changed since
+    // the game last looked for a key (the first change after it places it anew).
+    int readRow_ = 1;
+    int readColumn_ = 1;
+    bool readPlaced_ = false; // placed since the game last looked for a key
     bool usesAlternateScreen_ = false;
     std::string blockCursor_; // the terminal's controls for the cursor's shape, if any
     std::string ownCursor_;

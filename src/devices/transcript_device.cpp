@@ -1,0 +1,29 @@
+#include "devices/transcript_device.h"
+
+void TranscriptDevice::present(const Screen& screen) {
+    shown_ = &screen;
+    device_.present(screen);
+}
+
+bool TranscriptDevice::runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) {
+    // Written before the wait, so that a reader has the screen while the game waits.
+    if (stopAtNewKey) writeDue();
+    return device_.runUntil(deadlineMicros, stopAtNewKey);
+}
+
+std::string TranscriptDevice::takeKey() {
+    // A key typed ahead is taken without a wait, but the player saw the screen all the same.
+    writeDue();
+    return device_.takeKey();
+}
+
+void TranscriptDevice::lineEntryRunning(bool running) {
+    transcribeTyping(transcript_, running);
+    device_.lineEntryRunning(running);
+}
+
+void TranscriptDevice::writeDue() {
+    if (shown_ == nullptr) return;
+    const std::string entry = transcriptEntry(transcript_, *shown_);
+    if (!entry.empty()) write_(entry);
+}
