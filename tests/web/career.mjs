@@ -1,7 +1,7 @@
 // One career in the web edition, in a real browser: the intro, Escape, the examination
 // answered right (its tunes played through Web Audio), the main menu, a purchase and a sale on
 // the forum, the browser's question before a reload of the changed career, a save and its
-// download, the upload of another saved game, a reload of the page (without a question), the
+// download, the transcript's download, the upload of another saved game, a reload of the page (without a question), the
 // loads that bring both careers back from IndexedDB (the main menu of the uploaded one against
 // the pixel renderer's golden frame), and the end of the game with its way to start again.
 //   node career.mjs PAGE_DIR GOLDEN_FRAME_PNG
@@ -165,6 +165,18 @@ await runPageTest('web career', {'/golden/': path.dirname(path.resolve(goldenFra
   const saved = new RegExp(`^16,0,\\d+,${300000 - 6 * price},6,${price},[\\d.]+,"${fullName}",` +
                            '[\\d.]+,0,\\d+,"nullum",0\r\n$');
   if (!saved.test(line)) fail(`the downloaded saved game: ${JSON.stringify(line)}`);
+  // The transcript goes to the disk too: the examination's questions, and last the screen
+  // shown now, its rows as the native editions write them.
+  await page.click('#transcript');
+  await downloaded(path.join(disk, 'vortan-acta.txt'));
+  const acta = fs.readFileSync(path.join(disk, 'vortan-acta.txt'), 'utf8');
+  for (const [question] of kAnswers)
+    if (!acta.includes(question)) fail(`the transcript lacks '${question}':\n${acta}`);
+  const rows = (await game.screenText()).split('\n').slice(0, 25).map((row) => row.trimEnd());
+  while (rows.length > 0 && rows[rows.length - 1] === '') rows.pop();
+  const entries = acta.split(/^-- \d+ --\n/m);
+  if (entries[entries.length - 1] !== rows.join('\n') + '\n\n')
+    fail(`the transcript's last entry:\n${entries[entries.length - 1]}\nthe screen:\n${rows.join('\n')}`);
   fs.writeFileSync(path.join(disk, 'varius.vrt'), kVariusGame, 'latin1');
   const upload = await page.$('#upload');
   await upload.uploadFile(path.join(disk, 'varius.vrt'));

@@ -10,6 +10,7 @@
 #include "editions/web/page/web_audio_page.h"
 #include "editions/web/page/web_page.h"
 #include "editions/web/page/web_saved_games_page.h"
+#include "editions/web/page/web_transcript_page.h"
 #include "editions/web/web_file_system.h"
 #include "game_loop.h"
 
@@ -33,7 +34,7 @@ int main() {
     static WebToneOutput tones(device, pageSampleRate(), pageAudioControl());
     attachToPage(&tones);
     generatorReady(kPageVoiceLevel);
-    static Game game(device, tones, files, dice);
+    static Game game(transcribedPageDevice(device), tones, files, dice);
     watchCareer(game.career, files);
     const int status = runGame(game, {ScreenId::intro});
     presentScreen(game.console);
