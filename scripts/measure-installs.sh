@@ -95,7 +95,7 @@ summary=$(in_root apt-get install -y git make 2>&1)
 row "git and make" "$summary"
 cp scripts/install-deps.sh "$root/tmp/install-deps.sh"
 for step in "make, make play|" "make test|--test" "make deb|--deb"; do
-    mapfile -t packages < <(in_root bash /tmp/install-deps.sh --list ${step#*|})
+    mapfile -t packages < <(in_root bash /tmp/install-deps.sh --list "${step#*|}")
     row "${step%|*}, after git and make" "$(asked "${packages[@]}")"
 done
 if [ -d tests/web/node_modules ]; then
