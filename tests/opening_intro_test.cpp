@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "console/graphics.h"
 #include "console/keys.h"
@@ -167,6 +169,76 @@ TEST(Intro, OtherKeysDoNotReachTheExamination) {
         EXPECT_EQ(t.screen().pixels.graphicsMode, pixels);
         for (int row = 1; row <= 25; ++row) EXPECT_TRUE(rowIsBlank(t, row)) << row;
     }
+}
+
+// A device that counts the game's sleeps: waits that let the clock move on.
+struct SleepCountingDevice : RecordingDevice {
+    int sleeps = 0;
+    bool runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) override {
+        if (deadlineMicros < 0 || deadlineMicros > nowMicros()) ++sleeps;
+        return RecordingDevice::runUntil(deadlineMicros, stopAtNewKey);
+    }
+};
+using SleepCountingGame = DevicesAndGame<SleepCountingDevice>;
+
+// The screen texts in the order they were shown, each with its time.
+std::vector<std::pair<std::int64_t, std::string>> pagesShown(const RecordingDevice& device) {
+    std::vector<std::pair<std::int64_t, std::string>> pages;
+    for (std::size_t i = 0; i < device.shown.size(); ++i) {
+        std::string text = screenText(device.shown[i]);
+        if (pages.empty() || pages.back().second != text)
+            pages.emplace_back(device.shownAt[i], std::move(text));
+    }
+    return pages;
+}
+
+int upperLineEnd(const PixelSurface& pixels) {
+    int x = 0;
+    while (x < 640 && pixelLit(pixels, x, 50)) ++x;
+    return x;
+}
+
+// Nobody sees a minimised window or a hidden tab: the intro waits for the end of each pause
+// instead of stepping the sweep, and shows the same pages at the same times.
+TEST(IntroUnseen, ThePagesComeAtTheirTimesWithoutTheSweepSteppingMeanwhile) {
+    SleepCountingGame seen;
+    SleepCountingGame unseen;
+    unseen.device.hideBetween(0, 20 * kSweepPause);
+    for (SleepCountingGame* t : {&seen, &unseen}) {
+        EXPECT_EQ(runIntro(t->game).screen, ScreenId::examination);
+        EXPECT_EQ(t->device.nowMicros(), 16 * kSweepPause);
+    }
+    EXPECT_EQ(pagesShown(unseen.device), pagesShown(seen.device));
+    EXPECT_GT(seen.device.sleeps, 16 * 100) << "about 107 display frames a pause";
+    EXPECT_EQ(seen.device.unseenWaits, 0);
+    // One wait a pause, for its end.
+    EXPECT_EQ(unseen.device.sleeps + unseen.device.unseenWaits, 16);
+    EXPECT_EQ(litPixels(unseen.screen().pixels), litPixels(seen.screen().pixels));
+}
+
+// Seen again, the first picture shows the sweep where the clock has got to (within the frame
+// being drawn), never where it stood when it was hidden; a key is taken at its time.
+TEST(IntroUnseen, SeenAgainTheSweepStandsWhereTheClockPutsIt) {
+    const std::int64_t seenAgain = 300 * kSweepStepMicros;
+    RecordingGame t;
+    t.device.hideBetween(0, seenAgain);
+    t.device.typeKeyAt(kSweepPause + kSweepPause / 2, kEscape);
+    ASSERT_TRUE(enterGraphicsMode(t.console()));
+    EXPECT_FALSE(introPause(t.game).has_value());
+    std::size_t first = 0;
+    while (first < t.device.shown.size() && t.device.shownAt[first] < seenAgain) ++first;
+    ASSERT_LT(first, t.device.shown.size());
+    EXPECT_EQ(t.device.shownAt[first], seenAgain);
+    const int end = upperLineEnd(t.device.shown[first].pixels);
+    EXPECT_GE(end, 300);
+    EXPECT_LE(end, 300 + kDisplayFrameMicros / kSweepStepMicros + 1);
+
+    // Hidden through the next pause, Escape ends it at the key's own time.
+    t.device.hideBetween(kSweepPause, 2 * kSweepPause);
+    const std::optional<Next> leave = introPause(t.game);
+    ASSERT_TRUE(leave.has_value());
+    EXPECT_EQ(leave->screen, ScreenId::examination);
+    EXPECT_EQ(t.device.nowMicros(), kSweepPause + kSweepPause / 2);
 }
 
 } // namespace

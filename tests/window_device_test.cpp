@@ -3,12 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 #include <SDL.h>
 
+#include "career/tunes.h"
+#include "console/console.h"
 #include "console/keys.h"
+#include "console/music_string.h"
+#include "console/sound.h"
+#include "editions/sound_card/sdl_tone_output.h"
 #include "editions/window/window_device.h"
 
 namespace {
@@ -143,10 +155,72 @@ TEST_F(WindowDeviceTest, AMinimisedWindowDrawsNothingUntilItIsShownAgain) {
     readKey(device, 300'000);
     EXPECT_GE(device.nowMicros() - before, 300'000) << "the clock goes on";
     EXPECT_EQ(device.statistics().framesDrawn, drawn);
+    // A screen that waits while nobody looks waits out its time, or until the window is shown.
+    const std::int64_t waitFrom = device.nowMicros();
+    EXPECT_TRUE(device.runWhileUnseen(waitFrom + 100'000));
+    EXPECT_GE(device.nowMicros() - waitFrom, 100'000);
+    EXPECT_EQ(device.statistics().framesDrawn, drawn);
 
     windowEvent(SDL_WINDOWEVENT_RESTORED);
+    const std::int64_t restoredAt = device.nowMicros();
+    EXPECT_TRUE(device.runWhileUnseen(restoredAt + 5'000'000));
+    EXPECT_LT(device.nowMicros() - restoredAt, 5'000'000) << "shown again, the wait ends";
+    EXPECT_FALSE(device.runWhileUnseen(device.nowMicros() + 5'000'000)) << "seen: no wait";
     readKey(device, 50'000);
     EXPECT_GT(device.statistics().framesDrawn, drawn);
+}
+
+// Nobody sees a minimised window, but the player still hears it: a tune played meanwhile
+// reaches the sound card (SDL's disk driver) whole, at its own pace, while nothing is drawn.
+TEST_F(WindowDeviceTest, AMinimisedWindowDrawsNothingWhileATunePlaysOn) {
+    const std::string path =
+        ::testing::TempDir() + "vortan_minimised_tune" + std::to_string(getpid()) + ".raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+    std::unique_ptr<SdlToneOutput> output = SdlToneOutput::open();
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    ASSERT_TRUE(output) << "SDL's disk audio driver did not open";
+    output->start({});
+
+    WindowDevice device(WindowOptions{});
+    SDL_Event minimised{};
+    minimised.type = SDL_WINDOWEVENT;
+    minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    SDL_PushEvent(&minimised);
+    Console console(device);
+    console.screen.at(1, 1).character = 'x';
+    console.screen.at(1, 1).blink = true; // something that changes by itself
+    ++console.screen.revision;
+    presentScreen(console);
+    readKey(device, 0);
+    const std::uint64_t drawn = device.statistics().framesDrawn;
+
+    Sound sound(*output);
+    MusicState fresh;
+    const std::vector<Tone> tune = readMusicString(tune::kElected, fresh).tones;
+    std::int64_t units = 0;
+    for (const Tone& tone : tune) units += tone.units;
+    const std::int64_t start = device.nowMicros();
+    playMusic(console, sound, tune::kElected);
+    // The tune lasts units * 120 samples at 48000 Hz; it has long ended after twice that.
+    while (output->unfinished() > 0 && device.nowMicros() - start < units * 2500 * 2)
+        sleepMicros(device, 10'000);
+    EXPECT_EQ(output->unfinished(), 0) << "the tune went on playing while the window was minimised";
+    EXPECT_GE(device.nowMicros() - start, units * 2500 * 9 / 10) << "the tune kept its own pace";
+    EXPECT_EQ(device.statistics().framesDrawn, drawn) << "a minimised window drew";
+    output.reset();
+
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::remove(path.c_str());
+    std::int64_t sounding = 0;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+        sounding += bytes[i] != 0 || bytes[i + 1] != 0;
+    std::int64_t soundingUnits = 0;
+    for (const Tone& tone : tune) soundingUnits += tone.hertz != 0 ? tone.units : 0;
+    EXPECT_NEAR(static_cast<double>(sounding), static_cast<double>(soundingUnits * 120),
+                static_cast<double>(tune.size()));
 }
 
 TEST_F(WindowDeviceTest, AMonochromeWindowReportsTheMonochromeAdapter) {

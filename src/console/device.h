@@ -58,6 +58,13 @@ struct Device {
     // is skipped where it cannot).
     virtual bool canShowPixels() = 0;
 
+    // While nobody can see the picture (a minimised or hidden window, a hidden tab), runs the
+    // edition's events until the deadline, a key that had not arrived when it began, or the
+    // picture being seen again, and returns true; false at once while the picture can be seen.
+    // A screen that only animates waits so rather than stepping, then catches up with its
+    // clock: the game's time is the same whether anyone looks or not.
+    virtual bool runWhileUnseen(std::int64_t /*deadlineMicros*/) { return false; }
+
     // Told while a line entry reads keys: there Ctrl+Z is a character of the line, while
     // elsewhere a terminal takes it as the key that suspends the program.
     virtual void lineEntryRunning(bool /*running*/) {}

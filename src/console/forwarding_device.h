@@ -22,6 +22,9 @@ class ForwardingDevice : public Device {
     std::uint16_t equipmentWord() override { return device_.equipmentWord(); }
     bool canShowPixels() override { return device_.canShowPixels(); }
     void lineEntryRunning(bool running) override { device_.lineEntryRunning(running); }
+    bool runWhileUnseen(std::int64_t deadlineMicros) override {
+        return device_.runWhileUnseen(deadlineMicros);
+    }
 
   protected:
     Device& device_; // the device everything goes to

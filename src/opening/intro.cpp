@@ -1,5 +1,6 @@
 #include "opening/intro.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -73,6 +74,7 @@ constexpr int kLowerLineY = 150;
 // The sweep runs to one past the right edge; that last step draws nothing.
 constexpr int kSweepEndX = 640;
 constexpr int kSweepRounds = 2;
+constexpr int kSweepSteps = kSweepRounds * 2 * (kSweepEndX + 1);
 constexpr int kPlainPausePolls = 10000;
 // Waits shorter than a display frame are gathered: no edition shows the sweep more often, and
 // a game that wakes a thousand times a second costs processor time for nothing. The steps of
@@ -83,14 +85,29 @@ constexpr std::int64_t kShortestSleepMicros = kDisplayFrameMicros;
 struct PauseClock {
     std::int64_t startMicros;
     std::int64_t stepMicros;
+    std::int64_t totalSteps;
     std::int64_t steps = 0;
+    // A key is looked at once a display frame's worth of steps, and after every wait: the
+    // steps of a frame run at once, so looking at each of them would find nothing new.
+    std::int64_t nextLookStep = 0;
+
+    std::int64_t endMicros() const { return startMicros + totalSteps * stepMicros; }
+    std::int64_t stepsPerLook() const {
+        return std::max<std::int64_t>(1, kDisplayFrameMicros / stepMicros);
+    }
 };
 
-// Sleeps until the time the steps done should have taken, once that is `shortest` or more away.
-void keepPace(Console& console, const PauseClock& clock, std::int64_t shortest) {
+// Shows the steps done and sleeps until the time they should have taken, once that is
+// `shortest` or more away. While nobody sees the picture it waits instead for the pause's
+// end, a key or the picture being seen again, and the steps then catch up with the clock.
+void keepPace(Console& console, PauseClock& clock, std::int64_t shortest) {
     const std::int64_t ahead =
         clock.startMicros + clock.steps * clock.stepMicros - console.device.nowMicros();
-    if (ahead >= shortest) sleepMicros(console.device, ahead);
+    if (ahead < shortest) return;
+    presentScreen(console);
+    clock.nextLookStep = clock.steps;
+    if (console.device.runWhileUnseen(clock.endMicros())) return;
+    sleepMicros(console.device, ahead);
 }
 
 void finishStep(Console& console, PauseClock& clock) {
@@ -98,10 +115,25 @@ void finishStep(Console& console, PauseClock& clock) {
     keepPace(console, clock, kShortestSleepMicros);
 }
 
+// The pause lasts its whole time, whoever looks.
+void finishPause(Console& console, PauseClock& clock) {
+    while (clock.startMicros + clock.steps * clock.stepMicros > console.device.nowMicros())
+        keepPace(console, clock, 1);
+}
+
+bool timeToLook(PauseClock& clock) {
+    if (clock.steps < clock.nextLookStep) return false;
+    clock.nextLookStep = clock.steps + clock.stepsPerLook();
+    return true;
+}
+
 // Escape skips the rest of the intro, "c" opens the status screen; any other key is
 // thrown away.
-std::optional<Next> actOnKey(Game& game) {
-    const std::string typed = pollKey(game.console);
+std::optional<Next> actOnKey(Game& game, PauseClock& clock) {
+    if (!timeToLook(clock)) return std::nullopt;
+    // The picture is shown before each wait (keepPace), not here: steps that catch up with
+    // the clock show only where they got to.
+    const std::string typed = readKey(game.console.device, 0);
     if (typed == std::string(1, key::kEscape)) return Next{ScreenId::examination};
     if (typed == "c") {
         enterTextMode(game.console);
@@ -112,33 +144,33 @@ std::optional<Next> actOnKey(Game& game) {
 
 std::optional<Next> sweepPause(Game& game) {
     Console& c = game.console;
-    PauseClock clock{c.device.nowMicros(), kSweepStepMicros};
+    PauseClock clock{c.device.nowMicros(), kSweepStepMicros, kSweepSteps};
     for (int round = 0; round < kSweepRounds; ++round) {
         for (int x = 0; x <= kSweepEndX; ++x) {
-            if (auto leave = actOnKey(game)) return leave;
+            if (auto leave = actOnKey(game, clock)) return leave;
             plotPoint(c, x, kUpperLineY, Ink::foreground);
             plotPoint(c, x, kLowerLineY, Ink::background);
             finishStep(c, clock);
         }
         for (int x = kSweepEndX; x >= 0; --x) {
-            if (auto leave = actOnKey(game)) return leave;
+            if (auto leave = actOnKey(game, clock)) return leave;
             plotPoint(c, x, kLowerLineY, Ink::foreground);
             plotPoint(c, x, kUpperLineY, Ink::background);
             finishStep(c, clock);
         }
     }
-    keepPace(c, clock, 1);
+    finishPause(c, clock);
     return std::nullopt;
 }
 
 std::optional<Next> plainPause(Game& game) {
     Console& c = game.console;
-    PauseClock clock{c.device.nowMicros(), kIntroPollStepMicros};
+    PauseClock clock{c.device.nowMicros(), kIntroPollStepMicros, kPlainPausePolls};
     for (int poll = 0; poll < kPlainPausePolls; ++poll) {
-        if (auto leave = actOnKey(game)) return leave;
+        if (auto leave = actOnKey(game, clock)) return leave;
         finishStep(c, clock);
     }
-    keepPace(c, clock, 1);
+    finishPause(c, clock);
     return std::nullopt;
 }
 

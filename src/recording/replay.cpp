@@ -91,6 +91,15 @@ bool ReplayingDevice::runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) {
     }
 }
 
+bool ReplayingDevice::runWhileUnseen(std::int64_t deadlineMicros) {
+    const std::optional<std::int64_t> arrival = arrivalAfter(device_.nowMicros());
+    std::int64_t target = deadlineMicros;
+    if (arrival) target = deadlineMicros < 0 ? *arrival : std::min(*arrival, deadlineMicros);
+    const bool waited = device_.runWhileUnseen(target);
+    watchPlayer();
+    return waited;
+}
+
 std::string ReplayingDevice::takeKey() {
     watchPlayer();
     const RecordedEvent* event = script_.next();

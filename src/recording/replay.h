@@ -61,6 +61,8 @@ class ReplayingDevice : public ForwardingDevice {
         : ForwardingDevice(device), script_(script), start_(device.nowMicros()) {}
 
     bool runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) override;
+    // A recorded key arrives at its time, whoever looks.
+    bool runWhileUnseen(std::int64_t deadlineMicros) override;
     std::string takeKey() override;
 
   private:

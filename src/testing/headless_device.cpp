@@ -58,3 +58,20 @@ std::string HeadlessDevice::takeKey() {
     }
     return {};
 }
+
+void HeadlessDevice::hideBetween(std::int64_t fromMicros, std::int64_t untilMicros) {
+    hiddenFrom_ = fromMicros;
+    hiddenUntil_ = untilMicros;
+}
+
+bool HeadlessDevice::runWhileUnseen(std::int64_t deadlineMicros) {
+    if (now_ < hiddenFrom_ || now_ >= hiddenUntil_) return false;
+    ++unseenWaits;
+    std::int64_t wake = deadlineMicros < 0 ? hiddenUntil_ : std::min(deadlineMicros, hiddenUntil_);
+    const auto arrivesLater = [this](const ScriptedKey& k) { return k.due > now_; };
+    if (const auto next = std::find_if(keys_.begin(), keys_.end(), arrivesLater);
+        next != keys_.end())
+        wake = std::min(wake, next->due);
+    now_ = std::max(now_, wake);
+    return true;
+}

@@ -36,6 +36,10 @@ class HeadlessDevice : public Device {
     // Frames in which row 25 showed something: a terminal of 24 rows would have to refuse them.
     int framesUsingRow25 = 0;
     std::size_t keysLeft() const { return keys_.size(); }
+    // Nobody sees the picture from one time until another on the virtual clock, as while a
+    // window is minimised; the waits of runWhileUnseen there are counted.
+    void hideBetween(std::int64_t fromMicros, std::int64_t untilMicros);
+    int unseenWaits = 0;
 
     void present(const Screen& screen) override;
     // The virtual clock jumps: to the next scripted key when one is awaited, else to the
@@ -46,6 +50,9 @@ class HeadlessDevice : public Device {
     void ringBell() override { ++bells; }
     std::uint16_t equipmentWord() override { return equipment; }
     bool canShowPixels() override { return showsPixels; }
+    // The clock jumps to the deadline, the next scripted key or the time the picture is seen
+    // again, whichever comes first.
+    bool runWhileUnseen(std::int64_t deadlineMicros) override;
 
   private:
     struct ScriptedKey {
@@ -55,6 +62,8 @@ class HeadlessDevice : public Device {
     bool refill();
 
     std::int64_t now_ = 0;
+    std::int64_t hiddenFrom_ = 0;
+    std::int64_t hiddenUntil_ = 0; // seen from the start
     std::deque<ScriptedKey> keys_;
     std::uint64_t lastRevision_ = ~0ull;
 };

@@ -188,6 +188,16 @@ void WindowDevice::handle(const SDL_Event& event) {
 }
 
 bool WindowDevice::runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) {
+    return run(deadlineMicros, stopAtNewKey, false);
+}
+
+bool WindowDevice::runWhileUnseen(std::int64_t deadlineMicros) {
+    if (visible_) return false;
+    run(deadlineMicros, true, true);
+    return true;
+}
+
+bool WindowDevice::run(std::int64_t deadlineMicros, bool stopAtNewKey, bool stopWhenSeen) {
     const std::uint64_t arrivedBefore = keys_.arrived;
     for (;;) {
         SDL_Event event;
@@ -196,6 +206,7 @@ bool WindowDevice::runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) {
         const std::int64_t now = steadyMicros();
         drawIfDue(now);
         if (stopAtNewKey && keys_.arrived != arrivedBefore) return true;
+        if (stopWhenSeen && visible_) return false;
         if (deadlineMicros >= 0 && now >= deadlineMicros) return false;
         std::int64_t wake = visible_ ? nextFrameDue(pacer_, shown_, now) : -1;
         if (deadlineMicros >= 0) wake = wake < 0 ? deadlineMicros : std::min(wake, deadlineMicros);

@@ -34,6 +34,9 @@ class WindowDevice : public Device {
     // Handles SDL's events until the deadline or the next key, drawing what is due on the way
     // and sleeping on the event queue in between.
     bool runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) override;
+    // While the window is minimised or hidden: handles its events until the deadline, the next
+    // key or the window being shown again.
+    bool runWhileUnseen(std::int64_t deadlineMicros) override;
     std::string takeKey() override;
     std::int64_t nowMicros() override;
     void ringBell() override;
@@ -47,6 +50,8 @@ class WindowDevice : public Device {
     const WindowStatistics& statistics() const { return statistics_; }
 
   private:
+    // runUntil, which may also stop once the window can be seen again.
+    bool run(std::int64_t deadlineMicros, bool stopAtNewKey, bool stopWhenSeen);
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void drawIfDue(std::int64_t now);
