@@ -18,36 +18,54 @@ struct Wait {
     bool forKey;
 };
 
-// A page whose waits pass at once on a virtual clock; keys arrive at the times scripted.
+// A page whose waits pass at once on a virtual clock; keys arrive at the times scripted, and
+// a display frame asked for is drawn at the next refresh of the page, during a wait.
 struct FakePage {
+    static constexpr std::int64_t kRefreshMicros = 16'667;
     std::int64_t now = 0;
     std::vector<Wait> waits;
     std::vector<RgbaFrame> frames;
+    std::vector<std::int64_t> frameTimes;
     std::vector<std::pair<int, int>> rowsShown;    // the frame rows of each put, top and bottom
     std::vector<std::string> texts;                // the screen's text, each time it was given
     std::multimap<std::int64_t, std::string> keys; // due time -> key
+    bool frameWanted = false;
     WebDevice* device = nullptr;
 
     WebPage page() {
         return {[this](const RgbaFrame& frame, int top, int bottom) {
                     frames.push_back(frame);
+                    frameTimes.push_back(now);
                     rowsShown.emplace_back(top, bottom);
                 },
                 [this](double millis, bool forKey) { wait(millis, forKey); },
-                [this] { return now; }, [this](const std::string& text) { texts.push_back(text); }};
+                [this] { return now; }, [this](const std::string& text) { texts.push_back(text); },
+                [this] { frameWanted = true; }};
     }
 
     void wait(double millis, bool forKey) {
         waits.push_back({millis, forKey});
         const std::int64_t until = millis < 0 ? -1 : now + static_cast<std::int64_t>(millis * 1000);
-        if (!keys.empty() && (until < 0 || keys.begin()->first <= until)) {
-            now = std::max(now, keys.begin()->first);
-            device->addKey(keys.begin()->second);
-            keys.erase(keys.begin());
-            return; // a key ends any wait; the device only looks for it when it asked
+        for (;;) {
+            const std::int64_t keyDue = keys.empty() ? -1 : keys.begin()->first;
+            const std::int64_t refresh = (now / kRefreshMicros + 1) * kRefreshMicros;
+            if (frameWanted && (keyDue < 0 || refresh < keyDue) &&
+                (until < 0 || refresh <= until)) {
+                now = refresh;
+                frameWanted = false;
+                device->flush(); // the browser's display frame, in the middle of the wait
+                continue;
+            }
+            if (keyDue >= 0 && (until < 0 || keyDue <= until)) {
+                now = std::max(now, keyDue);
+                device->addKey(keys.begin()->second);
+                keys.erase(keys.begin());
+                return; // a key ends any wait; the device only looks for it when it asked
+            }
+            if (until < 0) throw std::runtime_error("a wait without end and no key to come");
+            now = until;
+            return;
         }
-        if (until < 0) throw std::runtime_error("a wait without end and no key to come");
-        now = until;
     }
 };
 
@@ -83,7 +101,7 @@ TEST(WebDevice, AWaitForAKeyAtAStillScreenIsOneWaitForTheEvent) {
     ASSERT_EQ(p.page.waits.size(), 1u);
     EXPECT_LT(p.page.waits[0].millis, 0);
     EXPECT_TRUE(p.page.waits[0].forKey);
-    EXPECT_EQ(p.page.frames.size(), 1u) << "drawn once, before the wait";
+    EXPECT_EQ(p.page.frames.size(), 1u) << "drawn once, at the page's next display frame";
 }
 
 TEST(WebDevice, WhileSomethingBlinksTheWaitWakesOnlyAtTheBlinksTurns) {
@@ -117,6 +135,7 @@ TEST(WebDevice, AQuicklyChangingScreenIsDrawnOncePerDisplayFrameAndItsLastPictur
     EXPECT_EQ(readKey(p.device, -1), "q");
     EXPECT_GE(p.page.frames.size(), 2u);
     EXPECT_LE(p.page.frames.size(), 3u) << "26 ms of changes in frames of 16 ms";
+    EXPECT_EQ(p.page.waits.size(), 27u) << "the game wakes for its own waits alone, not to draw";
     RgbaFrame expected;
     renderFrame(last, BlinkPhase{}, expected);
     EXPECT_EQ(p.page.frames.back().bytes, expected.bytes);
@@ -127,7 +146,7 @@ TEST(WebDevice, AQuicklyChangingScreenIsDrawnOncePerDisplayFrameAndItsLastPictur
 TEST(WebDevice, AHiddenPageDrawsNothingUntilItIsShownAgain) {
     PageDevice p;
     p.device.present(screenWith('a'));
-    sleepMicros(p.device, 1000);
+    sleepMicros(p.device, 20'000);
     ASSERT_EQ(p.page.frames.size(), 1u);
     p.device.setPageShown(false);
     for (char c = 'b'; c <= 'z'; ++c) {
@@ -135,14 +154,23 @@ TEST(WebDevice, AHiddenPageDrawsNothingUntilItIsShownAgain) {
         sleepMicros(p.device, 50'000);
     }
     EXPECT_EQ(p.page.frames.size(), 1u);
-    EXPECT_EQ(p.page.now, 1000 + 25 * 50'000) << "the clock goes on";
+    EXPECT_EQ(p.page.now, 20'000 + 25 * 50'000) << "the clock goes on";
+    // A screen that only animates waits for its deadline, a key or the tab being shown.
+    const std::size_t waits = p.page.waits.size();
+    EXPECT_TRUE(p.device.runWhileUnseen(p.page.now + 1'000'000));
+    ASSERT_EQ(p.page.waits.size(), waits + 1);
+    EXPECT_EQ(p.page.waits.back().millis, 1000.0);
+    EXPECT_TRUE(p.page.waits.back().forKey);
+    EXPECT_EQ(p.page.frames.size(), 1u);
 
     p.device.setPageShown(true);
-    sleepMicros(p.device, 1000);
+    EXPECT_FALSE(p.device.runWhileUnseen(p.page.now + 1'000'000)) << "seen: no wait";
+    EXPECT_EQ(p.page.waits.size(), waits + 1);
+    sleepMicros(p.device, 20'000);
     ASSERT_EQ(p.page.frames.size(), 2u);
     RgbaFrame expected;
-    renderFrame(screenWith('z', true), visibleBlinkPhase(screenWith('z', true), p.page.now),
-                expected);
+    renderFrame(screenWith('z', true),
+                visibleBlinkPhase(screenWith('z', true), p.page.frameTimes.back()), expected);
     EXPECT_EQ(p.page.frames.back().bytes, expected.bytes);
 }
 

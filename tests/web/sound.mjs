@@ -1,7 +1,7 @@
 // The page's sound in a real browser: the voice on Web Audio's audio thread against the
 // sound card's wave on the same tones, sample for sample; its rule for a tone that comes
 // late; and the siren of a lost election played through it back to back while the page's
-// own thread is kept busy.
+// own thread is kept busy, and again in a hidden tab, which draws nothing meanwhile.
 //   node sound.mjs PAGE_DIR
 
 import fs from 'node:fs';
@@ -127,5 +127,34 @@ await runPageTest('web sound', {'/': path.resolve(pageDir)}, async ({browser, ur
     fail(`the siren went to Web Audio as ${tones} tones of ${seconds} s`);
   if (after.gaps !== 0)
     fail(`${after.gaps} gaps in the sound, the longest ${after.longestGapFrames} samples`);
+
+  // In a hidden tab nothing is drawn, and the siren of a second defeat still plays to its end
+  // there, every tone handed over in time.
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => 'hidden'});
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  const putsHidden = await page.evaluate(() => Module.vortanStatistics.canvasPuts);
+  await game.press('5');
+  await game.waitFor('quem magistratum ambire vis ?');
+  await game.press('1');
+  await game.waitFor('non sufficiunt !');
+  await game.waitFor('aetas:  31');
+  try {
+    await page.waitForFunction(() => Module.vortanToneStatistics().framesPlayed ===
+                                     Module.vortanToneStatistics().framesScheduled,
+                               {polling: 50, timeout: 10000});
+  } catch (error) {
+    fail(`a hidden tab never played the siren: ` +
+         JSON.stringify(await page.evaluate(() => Module.vortanToneStatistics())));
+  }
+  const hidden = await page.evaluate(() => Module.vortanToneStatistics());
+  const hiddenTones = hidden.tonesScheduled - after.tonesScheduled;
+  const hiddenSeconds = (hidden.framesScheduled - after.framesScheduled) / rate;
+  if (hiddenTones < 146 || hiddenSeconds < 3.5)
+    fail(`in a hidden tab the siren went to Web Audio as ${hiddenTones} tones of ${hiddenSeconds} s`);
+  if (hidden.gaps !== 0) fail(`${hidden.gaps} gaps in the sound of a hidden tab`);
+  const putsAfter = await page.evaluate(() => Module.vortanStatistics.canvasPuts);
+  if (putsAfter !== putsHidden) fail(`a hidden tab drew ${putsAfter - putsHidden} times`);
   if (game.errors.length) fail(`errors on the page: ${game.errors.join('; ')}`);
 });

@@ -15,6 +15,7 @@ void WebDevice::setPageShown(bool shown) {
         pacer_.changed = true;
     }
     pageShown_ = shown;
+    if (shown) page_.frameWanted();
 }
 
 void WebDevice::setTextCells(TextCells cells) {
@@ -49,6 +50,7 @@ void WebDevice::present(const Screen& screen) {
     shown_ = screen;
     presentedRevision_ = screen.revision;
     pacer_.changed = true;
+    if (pageShown_) page_.frameWanted();
 }
 
 void WebDevice::flush() {
@@ -60,17 +62,28 @@ bool WebDevice::runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) {
     const std::uint64_t arrivedBefore = keys_.arrived;
     for (;;) {
         std::int64_t now = nowMicros();
-        if (drawDue(now)) draw(visibleBlinkPhase(shown_, now));
+        // A turn of what blinks, like every change, is drawn at the page's next display frame.
+        if (drawDue(now)) page_.frameWanted();
         if (stopAtNewKey && keys_.arrived != arrivedBefore) return true;
         now = nowMicros();
         if (deadlineMicros >= 0 && now >= deadlineMicros) return false;
-        // Wake for the deadline, the next turn of what blinks, or a picture not drawn yet.
+        // Wake for the deadline or the next turn of what blinks; a change waits for the
+        // display frame it asked for, which the page draws while the game waits.
         std::int64_t wakeAt = deadlineMicros;
-        if (const std::int64_t due = pageShown_ ? nextFrameDue(pacer_, shown_, now) : -1; due >= 0)
-            wakeAt = wakeAt < 0 ? due : std::min(wakeAt, due);
+        if (const std::int64_t turn = pageShown_ ? nextVisibleBlinkTurn(shown_, now) : -1;
+            turn >= 0)
+            wakeAt = wakeAt < 0 ? turn : std::min(wakeAt, turn);
         const double millis = wakeAt < 0 ? -1.0 : std::max<double>(0, (wakeAt - now) / 1000.0);
         page_.wait(millis, stopAtNewKey);
     }
+}
+
+bool WebDevice::runWhileUnseen(std::int64_t deadlineMicros) {
+    if (pageShown_) return false;
+    const std::int64_t now = nowMicros();
+    if (deadlineMicros < 0 || now < deadlineMicros)
+        page_.wait(deadlineMicros < 0 ? -1.0 : (deadlineMicros - now) / 1000.0, true);
+    return true;
 }
 
 std::int64_t WebDevice::nowMicros() {

@@ -29,11 +29,15 @@ struct WebPage {
     // The text of the screen the canvas shows (screenText's 25 lines), for screen readers:
     // at the first frame and whenever a frame reads differently from the one before.
     std::function<void(const std::string& text)> showText;
+    // Asks for the device's flush at the page's next display frame (requestAnimationFrame):
+    // one picture a frame however often the screen changed, and none in a hidden tab.
+    std::function<void()> frameWanted;
 };
 
 class WebDevice : public Device {
   public:
-    explicit WebDevice(WebPage page) : page_(std::move(page)), pacer_{kFrameMicros} {}
+    // The browser paces the pictures (frameWanted), so the pacer holds back none.
+    explicit WebDevice(WebPage page) : page_(std::move(page)), pacer_{0} {}
 
     // A key from the page; wakes a wait for keys.
     void addKey(std::string key);
@@ -43,7 +47,8 @@ class WebDevice : public Device {
     // The player's choice of the text mode's cells on the page; the canvas is drawn anew, at
     // the width of the frame.
     void setTextCells(TextCells cells);
-    // Draws what was presented last, if the canvas does not show it yet.
+    // Draws what was presented last, if the canvas does not show it yet (at the page's display
+    // frame, or at once).
     void flush();
     // The screen presented last, as the page shows it.
     const Screen& shown() const { return shown_; }
@@ -52,6 +57,8 @@ class WebDevice : public Device {
     // Waits on the page's events until the deadline or the next key, keeping the blinking
     // going meanwhile.
     bool runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) override;
+    // While the tab is hidden: one wait for the deadline, a key or the tab being shown again.
+    bool runWhileUnseen(std::int64_t deadlineMicros) override;
     std::string takeKey() override { return ::takeKey(keys_); }
     std::int64_t nowMicros() override;
     void ringBell() override {} // the bell sounds through the tone generator
@@ -60,10 +67,6 @@ class WebDevice : public Device {
     bool canShowPixels() override { return true; }
 
   private:
-    // While the screen changes quickly (the intro's sweep), the canvas is drawn at most this
-    // often.
-    static constexpr std::int64_t kFrameMicros = 16'000;
-
     void draw(BlinkPhase phase);
     bool drawDue(std::int64_t now) const;
 

@@ -56,6 +56,18 @@
     context2d.putImageData(image, 0, 0, 0, top, width, bottom - top);
   };
 
+  // The game's picture changed: the canvas takes it at the browser's next display frame,
+  // once however often it changed meanwhile (and never in a hidden tab).
+  var frameRequested = false;
+  Module.vortanFrameWanted = function () {
+    if (frameRequested) return;
+    frameRequested = true;
+    requestAnimationFrame(function () {
+      frameRequested = false;
+      Module._vortanDrawFrame();
+    });
+  };
+
   // The game waits: for the time (negative: no limit), and for the next key when asked.
   Module.vortanWait = function (millis, forKey) {
     return new Promise(function (resolve) {

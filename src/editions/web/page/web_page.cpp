@@ -20,6 +20,9 @@ EM_JS(void, showText, (const char* text), {
     if (Module.vortanShowText) Module.vortanShowText(UTF8ToString(text));
 });
 
+// Draws at the browser's next display frame; the page asks for one frame at a time.
+EM_JS(void, wantFrame, (), { Module.vortanFrameWanted(); });
+
 // The player's choice of the 9-dot cells, kept by the page from the last visit.
 EM_JS(int, pageChoosesNineDots, (), { return Module.vortanNineDotsChosen() ? 1 : 0; });
 
@@ -37,6 +40,7 @@ WebPage browserPage() {
         [](double millis, bool forKey) { waitForEvent(millis, forKey ? 1 : 0); },
         [] { return static_cast<std::int64_t>(emscripten_get_now() * 1000.0); },
         [](const std::string& text) { showText(text.c_str()); },
+        [] { wantFrame(); },
     };
 }
 
@@ -52,6 +56,12 @@ WebDevice* pageDevice() {
 // The tab was hidden or shown again.
 extern "C" EMSCRIPTEN_KEEPALIVE void vortanPageShown(int shown) {
     if (thePageDevice != nullptr) thePageDevice->setPageShown(shown != 0);
+}
+
+// The browser's display frame that the device asked for: the latest picture goes on the
+// canvas, also while the game waits.
+extern "C" EMSCRIPTEN_KEEPALIVE void vortanDrawFrame() {
+    if (thePageDevice != nullptr) thePageDevice->flush();
 }
 
 // The player chose the 9-dot cells (or the 8-dot ones again) on the page: the canvas shows
