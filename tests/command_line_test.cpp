@@ -161,10 +161,7 @@ TEST(CommandLine, ReaderFlags) {
          true,
          none,
          "options '--plain' and '--window' exclude each other"},
-        {{"--replay", "c.rec", "--fast", "--transcript", "acta.txt"},
-         false,
-         "acta.txt",
-         "option '--transcript' does not go with '--fast'"},
+        {{"--replay", "c.rec", "--fast", "--transcript", "acta.txt"}, false, "acta.txt", none},
     };
     for (const Case& c : cases) {
         const CommandLine line = parseCommandLine(c.arguments);

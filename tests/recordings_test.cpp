@@ -9,6 +9,7 @@
 #include "game_fixture.h"
 #include "game_loop.h"
 #include "recording/fast_replay.h"
+#include "recording/fast_replay_devices.h"
 #include "recording/recording_format.h"
 #include "recording/recording_seams.h"
 
@@ -132,6 +133,28 @@ TEST(Recordings, ReplayAtFullSpeedToTheirFinalScreens) {
         EXPECT_EQ(outcome.divergence, std::nullopt) << name;
         EXPECT_EQ(outcome.status, 0) << name;
         expectGoldenFile(outcome.screen, kRecordings / (name + ".txt"));
+    }
+}
+
+// A recording replayed at full speed makes the transcript its run made as it was played, so
+// a transcript can come from a recording later; the last entry is the final screen.
+TEST(Recordings, AFastReplayWritesTheTranscriptOfItsRun) {
+    for (const ScriptedCareer& career : kCareers) {
+        TestGame t;
+        career.script(t.device, t.dice);
+        std::string played;
+        TranscriptDevice device(t.device, [&played](std::string_view entry) { played += entry; });
+        MemoryFiles files; // the replay's, which name their folder as the disk does not
+        Game game(device, t.tones, files, t.dice);
+        runGame(game, {ScreenId::intro});
+        device.writeDue();
+        std::string replayed;
+        replayFast(parsed(fileText(kRecordings / (std::string(career.name) + ".rec"))),
+                   [&replayed](std::string_view entry) { replayed += entry; });
+        EXPECT_EQ(replayed, played) << career.name;
+        const std::string last = "\n" + screenRowsText(game.console.screen) + "\n";
+        EXPECT_GT(played.size(), last.size()) << career.name;
+        EXPECT_EQ(played.substr(played.size() - last.size()), last) << career.name;
     }
 }
 

@@ -8,16 +8,18 @@
 #include "recording/fast_replay_devices.h"
 #include "recording/replay.h"
 
-ReplayOutcome replayFast(const Recording& recording) {
+ReplayOutcome replayFast(const Recording& recording, const TranscriptWrite& transcript) {
     ReplayScript script(recording);
     VirtualClockDevice clock;
     ReplayingDevice device(clock, script);
+    TranscriptDevice transcribing(device, transcript);
     VirtualClockTones tones(clock);
     MemoryFiles files;
     ReplayingDice dice(script);
-    Game game(device, tones, files, dice);
+    Game game(transcript ? static_cast<Device&>(transcribing) : device, tones, files, dice);
     ReplayOutcome outcome;
     outcome.status = runGame(game, {ScreenId::intro});
+    if (transcript) transcribing.writeDue();
     outcome.divergence = script.verdict(outcome.status);
     outcome.screen = screenText(game.console.screen);
     outcome.career = game.career;

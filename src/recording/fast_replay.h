@@ -6,6 +6,7 @@
 #include <string>
 
 #include "career/career_state.h"
+#include "devices/transcript_device.h"
 #include "recording/recording_format.h"
 
 struct ReplayOutcome {
@@ -15,7 +16,8 @@ struct ReplayOutcome {
     CareerState career;
 };
 
-ReplayOutcome replayFast(const Recording& recording);
+// With a transcript to write, its entries are those the run made as it was played.
+ReplayOutcome replayFast(const Recording& recording, const TranscriptWrite& transcript = {});
 
 // The career's figures, a line each, for the end of a fast replay.
 std::string careerFigures(const CareerState& career);

@@ -44,4 +44,14 @@ status=$(wait_for_exit)
 fast=$("$binary" --replay "$e2e_dir/kept.rec" --fast) || fail "--fast: status $?"
 grep -q "VORTANem finisti" <<<"$fast" || fail "--fast printed: $fast"
 grep -qx "age: 17.25" <<<"$fast" || fail "--fast figures: $fast"
+# The fast replay writes the run's transcript, its closing line last.
+"$binary" --replay "$e2e_dir/kept.rec" --fast --transcript "$e2e_dir/acta.txt" >/dev/null ||
+    fail "--fast --transcript: status $?"
+[ "$(tail -n 2 "$e2e_dir/acta.txt" | head -n 1)" = "VORTANem finisti...   Ave !" ] ||
+    fail "the transcript does not end with the closing line: $(tail -n 5 "$e2e_dir/acta.txt")"
+status=0
+"$binary" --replay "$e2e_dir/kept.rec" --fast --transcript "$e2e_dir/none/acta.txt" \
+    >/dev/null 2>"$e2e_dir/err" || status=$?
+[ "$status" = 2 ] || fail "--fast with an unwritable transcript: status $status"
+grep -q "^vortan: cannot write the transcript " "$e2e_dir/err" || fail "stderr: $(cat "$e2e_dir/err")"
 echo "recording and replay: ok"

@@ -162,8 +162,6 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (line.nineDots && !line.window) refuse("option '--vga9' goes with '--window'");
     // The window has no text for a screen reader to follow: --plain is the terminal's.
     if (line.plain && line.window) refuse("options '--plain' and '--window' exclude each other");
-    // A replay at full speed shows no screen, and its figures are all it prints.
-    if (line.transcript && line.fast) refuse("option '--transcript' does not go with '--fast'");
     return line;
 }
 

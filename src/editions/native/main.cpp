@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
         return kExitPlayed;
     }
     if (line.fasti) return printRoll();
-    if (line.replay && line.fast) return replayFastAndPrint(*line.replay);
+    if (line.replay && line.fast) return replayFastAndPrint(*line.replay, line.transcript);
     const bool monochrome = line.monochrome || noColorRequested();
     // The window needs no terminal at all.
     if (!line.window && !isatty(STDIN_FILENO)) {

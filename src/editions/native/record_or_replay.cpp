@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "console/exit_status.h"
+#include "devices/transcript_file.h"
 #include "recording/fast_replay.h"
 
 namespace {
@@ -90,14 +91,21 @@ int RecordOrReplay::finish(int status) {
     return status;
 }
 
-int replayFastAndPrint(const std::string& path) {
+int replayFastAndPrint(const std::string& path, const std::optional<std::string>& transcript) {
     std::string error;
     const std::optional<Recording> recording = readRecording(path, error);
-    if (!recording) {
+    std::unique_ptr<TranscriptFile> file;
+    if (recording && transcript) file = TranscriptFile::open(*transcript, error);
+    if (!recording || (transcript && !file)) {
         std::fprintf(stderr, "vortan: %s\n", error.c_str());
         return kExitCannotStart;
     }
-    const ReplayOutcome outcome = replayFast(*recording);
+    TranscriptWrite write;
+    if (file) write = [&file](std::string_view entry) { file->write(entry); };
+    const ReplayOutcome outcome = replayFast(*recording, write);
+    if (file && file->failed())
+        std::fprintf(stderr, "vortan: the transcript %s could not be written whole\n",
+                     transcript->c_str());
     std::fputs(outcome.screen.c_str(), stdout);
     std::fputs(careerFigures(outcome.career).c_str(), stdout);
     std::printf("status: %d\n", outcome.status);

@@ -45,5 +45,6 @@ class RecordOrReplay {
 std::optional<Recording> readRecording(const std::string& path, std::string& error);
 
 // --replay FILE --fast: prints the final screen and the career's figures; the status is 0
-// when the game ended as recorded, 1 when it diverged and 2 when the file is no recording.
-int replayFastAndPrint(const std::string& path);
+// when the game ended as recorded, 1 when it diverged and 2 when the file is no recording
+// (or the transcript, when one is asked for, cannot be opened).
+int replayFastAndPrint(const std::string& path, const std::optional<std::string>& transcript);
