@@ -6,7 +6,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "editions/native/career_roll.h"
+#include "recording/career_roll.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "devices/posix_helpers.h"
 #include "devices/saves_folder.h"
 #include "editions/native/after_first_screen.h"
-#include "editions/native/career_roll.h"
 #include "editions/native/command_line.h"
 #include "editions/native/late_sound_card.h"
 #include "editions/native/record_or_replay.h"
@@ -23,6 +22,7 @@
 #include "editions/native/transcript_option.h"
 #include "editions/terminal/terminal_device.h"
 #include "game_loop.h"
+#include "recording/career_roll.h"
 
 namespace {
 
@@ -48,16 +48,17 @@ constexpr const char* kRollName = "/fasti";
 // A career that came to its end goes on the roll; a roll that cannot be written costs one
 // line on the standard error, after the game. A replay is no new career.
 void addToRoll(const Game& game, const RecordOrReplay& seams, int status) {
-    const std::optional<std::string> ending =
-        careerEnding(game.career, rowText(game.console.screen, 1));
-    if (status != kExitPlayed || !ending || seams.replaying()) return;
+    if (seams.replaying()) return;
+    const std::optional<std::string> line =
+        rollLineAtEnd(game.career, rowText(game.console.screen, 1), status, todaysDate());
+    if (!line) return;
     const std::optional<std::string> folder = homeSavesFolder();
     std::string error;
     if (!folder)
         error = "cannot add to the roll of careers: no home folder";
     else if (!makeSavesFolder(*folder))
         error = "cannot add to the roll of careers: cannot make " + *folder;
-    else if (appendToRoll(*folder + kRollName, rollLine(todaysDate(), game.career, *ending), error))
+    else if (appendToRoll(*folder + kRollName, *line, error))
         return;
     std::fprintf(stderr, "vortan: %s\n", error.c_str());
 }

@@ -1,8 +1,7 @@
-#include "editions/native/career_roll.h"
+#include "recording/career_roll.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -10,10 +9,13 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "console/exit_status.h"
+#include "console/float_text.h"
 #include "console/number_form.h"
 
 namespace {
 
+constexpr std::size_t kRollFieldCount = 9;
 constexpr float kDeathAge = 50; // the main menu finds a career older than this dead
 constexpr const char* kTopOffice = "VORTAN";
 // The first words of the victory screen's last line (career/endings.cpp).
@@ -45,10 +47,9 @@ std::vector<std::string> tabFields(std::string_view line) {
 }
 
 std::optional<float> number(const std::string& text) {
-    float value = 0;
-    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (fault != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    const FloatReading reading = readFloat(text);
+    if (reading.error != std::errc() || reading.length != text.size()) return std::nullopt;
+    return reading.value;
 }
 
 std::string padded(const std::string& text, std::size_t width) {
@@ -74,6 +75,13 @@ std::string rollLine(const std::string& date, const CareerState& career, std::st
     return line + "\n";
 }
 
+std::optional<std::string> rollLineAtEnd(const CareerState& career, const std::string& topRow,
+                                         int status, const std::string& date) {
+    const std::optional<std::string> ending = careerEnding(career, topRow);
+    if (status != kExitPlayed || !ending) return std::nullopt;
+    return rollLine(date, career, *ending);
+}
+
 bool appendToRoll(const std::string& path, const std::string& line, std::string& error) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
@@ -86,15 +94,14 @@ bool appendToRoll(const std::string& path, const std::string& line, std::string&
     return ::close(fd) == 0 && written;
 }
 
-std::string rollTable(std::string_view rollText) {
-    constexpr std::size_t kFieldCount = 9;
+std::vector<std::vector<std::string>> rollRows(std::string_view rollText) {
     std::vector<RollRow> rows;
     for (std::size_t start = 0; start < rollText.size();) {
         std::size_t end = rollText.find('\n', start);
         if (end == std::string_view::npos) end = rollText.size();
         RollRow row{tabFields(rollText.substr(start, end - start))};
         start = end + 1;
-        if (row.fields.size() != kFieldCount) continue;
+        if (row.fields.size() != kRollFieldCount) continue;
         const std::optional<float> age = number(row.fields[3]);
         if (!age) continue;
         row.rank = officeRank(row.fields[2]);
@@ -106,18 +113,26 @@ std::string rollTable(std::string_view rollText) {
     });
     // The name comes last, where its length pushes nothing out of line.
     const std::size_t order[] = {2, 3, 4, 5, 6, 7, 8, 0, 1};
-    const std::size_t widths[] = {9, 6, 10, 11, 10, 11, 8, 11, 0};
     const std::vector<std::string> heading = {
         "date", "name", "office", "age", "rhetoric", "philosophy", "authority", "money", "ending"};
-    std::string table;
+    std::vector<std::vector<std::string>> table;
     const auto addRow = [&](const std::vector<std::string>& fields) {
-        std::string text;
-        for (std::size_t i = 0; i < kFieldCount; ++i)
-            text += widths[i] ? padded(fields[order[i]], widths[i]) : fields[order[i]];
-        table += text + "\n";
+        std::vector<std::string>& shown = table.emplace_back();
+        for (const std::size_t field : order) shown.push_back(fields[field]);
     };
     addRow(heading);
     for (const RollRow& row : rows) addRow(row.fields);
+    return table;
+}
+
+std::string rollTable(std::string_view rollText) {
+    const std::size_t widths[] = {9, 6, 10, 11, 10, 11, 8, 11, 0};
+    std::string table;
+    for (const std::vector<std::string>& row : rollRows(rollText)) {
+        for (std::size_t i = 0; i < kRollFieldCount; ++i)
+            table += widths[i] ? padded(row[i], widths[i]) : row[i];
+        table += "\n";
+    }
     return table;
 }
 
