@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "console/exit_status.h"
 #include "recording/career_roll.h"
 
 namespace {
@@ -36,6 +37,19 @@ TEST(CareerRoll, TheEndingIsToldFromTheStateAndTheLastScreen) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(careerEnding(c.career, c.topRow), c.ending) << c.career.fullName;
+}
+
+TEST(CareerRoll, OnlyACareerThatCameToItsEndGoesOnTheRoll) {
+    const CareerState quitter = careerOf("Quintus", "quaestor", 40);
+    const std::string farewell = "VORTANem finisti...   Ave !";
+    EXPECT_EQ(rollLineAtEnd(quitter, farewell, kExitPlayed, "2026-01-02"),
+              rollLine("2026-01-02", quitter, "quit"));
+    // Ctrl+C, a lost terminal: the career did not end by the game's rules.
+    EXPECT_EQ(rollLineAtEnd(quitter, farewell, kExitInterrupted, "2026-01-02"), std::nullopt);
+    EXPECT_EQ(rollLineAtEnd(quitter, farewell, kExitInputLost, "2026-01-02"), std::nullopt);
+    // No career began: the game ended in the intro or the examination.
+    EXPECT_EQ(rollLineAtEnd(careerOf("D", "nullum", 0), farewell, kExitPlayed, "2026-01-02"),
+              std::nullopt);
 }
 
 TEST(CareerRoll, TheTableShowsTheBestCareersFirst) {

@@ -8,24 +8,12 @@
 
 import fs from 'node:fs';
 import path from 'node:path';
-import {differingPixels, fail, GamePage, runPageTest} from './page_harness.mjs';
+import {differingPixels, downloaded, fail, GamePage, kExaminationAnswers, runPageTest} from
+    './page_harness.mjs';
 
 const [pageDir, goldenFrame] = process.argv.slice(2);
 if (!pageDir || !goldenFrame) fail('usage: node career.mjs PAGE_DIR GOLDEN_FRAME_PNG');
 if (!fs.existsSync(path.join(pageDir, 'vortan.wasm'))) fail(`no test page in ${pageDir}`);
-
-// The nine questions with their right answers, and the verdict each gets.
-const kAnswers = [
-  ['quaestio tertia:', '1', 'ita est !'],
-  ['quaestio quarta:', '2', 'ita est !'],
-  ['quaestio quinta:', '6', 'ita est !'],
-  ['quaestia sexta:', '6', 'ita est !'],
-  ['quaestio prima:', '1', 'ita est'],
-  ['secunda qaestio:', '5', 'ita est'],
-  ['tertia quaestio:', '4', 'ita est'],
-  ['quarta quaestio:', '7', 'ita est'],
-  ['quinta quaestio:', '3', 'ita est'],
-];
 
 // A saved game of the career the golden frame of the main menu shows.
 const kVariusGame = '16,0,445,300000,0,765,25,"Gaius Varius",20,0,500,"nullum",0\r\n';
@@ -34,15 +22,6 @@ function number(text, label) {
   const found = text.match(new RegExp(label + '\\s*(-?[\\d.E+]+)'));
   if (!found) fail(`no '${label}' on the screen:\n${text}`);
   return Number(found[1]);
-}
-
-// Waits for a file to appear whole in the folder (a download lands under a temporary name).
-async function downloaded(file) {
-  for (let i = 0; i < 200; ++i) {
-    if (fs.existsSync(file)) return fs.readFileSync(file, 'latin1');
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  fail(`nothing was downloaded to ${file}`);
 }
 
 await runPageTest('web career', {'/golden/': path.dirname(path.resolve(goldenFrame)),
@@ -92,14 +71,7 @@ await runPageTest('web career', {'/golden/': path.dirname(path.resolve(goldenFra
   await game.waitFor('Gaius');
   await game.press('Enter');
   await game.waitFor('vix ad finem venisti !');
-  await game.press('x');
-  for (const [label, answer, right] of kAnswers) {
-    await game.waitFor(label);
-    await game.enter(answer);
-    await game.waitFor(right);
-    await game.press('x');
-  }
-  await game.waitFor('aetas:  16');
+  await game.answerExamination();
   const fullName = (await game.screenText()).match(/Gaius \w+/)[0];
   // The first key started the sound: the examination's tunes play through Web Audio.
   await page.waitForFunction(() => Module.vortanToneStatistics().framesPlayed > 0, {polling: 50});
@@ -170,7 +142,7 @@ await runPageTest('web career', {'/golden/': path.dirname(path.resolve(goldenFra
   await page.click('#transcript');
   await downloaded(path.join(disk, 'vortan-acta.txt'));
   const acta = fs.readFileSync(path.join(disk, 'vortan-acta.txt'), 'utf8');
-  for (const [question] of kAnswers)
+  for (const [question] of kExaminationAnswers)
     if (!acta.includes(question)) fail(`the transcript lacks '${question}':\n${acta}`);
   const rows = (await game.screenText()).split('\n').slice(0, 25).map((row) => row.trimEnd());
   while (rows.length > 0 && rows[rows.length - 1] === '') rows.pop();

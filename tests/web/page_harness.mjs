@@ -116,6 +116,28 @@ export async function differingPixels(page, goldenUrl) {
   }, shot, goldenUrl);
 }
 
+// The examination's nine questions with their right answers, and the verdict each gets.
+export const kExaminationAnswers = [
+  ['quaestio tertia:', '1', 'ita est !'],
+  ['quaestio quarta:', '2', 'ita est !'],
+  ['quaestio quinta:', '6', 'ita est !'],
+  ['quaestia sexta:', '6', 'ita est !'],
+  ['quaestio prima:', '1', 'ita est'],
+  ['secunda qaestio:', '5', 'ita est'],
+  ['tertia quaestio:', '4', 'ita est'],
+  ['quarta quaestio:', '7', 'ita est'],
+  ['quinta quaestio:', '3', 'ita est'],
+];
+
+// Waits for a file to appear whole in the folder (a download lands under a temporary name).
+export async function downloaded(file, encoding = 'latin1') {
+  for (let i = 0; i < 200; ++i) {
+    if (fs.existsSync(file)) return fs.readFileSync(file, encoding);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  fail(`nothing was downloaded to ${file}`);
+}
+
 // The page of the test build, with waits on its screen.
 export class GamePage {
   constructor(page) {
@@ -178,5 +200,18 @@ export class GamePage {
     await this.press('x');
     await this.waitFor('aetas:  16');
     await this.waitFor('Gaius Varius');
+  }
+
+  // From the examination's first verdict ('vix ad finem venisti !') to the main menu, every
+  // question answered right.
+  async answerExamination() {
+    await this.press('x');
+    for (const [label, answer, right] of kExaminationAnswers) {
+      await this.waitFor(label);
+      await this.enter(answer);
+      await this.waitFor(right);
+      await this.press('x');
+    }
+    await this.waitFor('aetas:  16');
   }
 }

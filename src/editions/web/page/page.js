@@ -26,6 +26,9 @@
     var ratio = window.devicePixelRatio || 1;
     var controls = element('controls');
     var spareHeight = window.innerHeight - (controls ? controls.offsetHeight : 0) - 16;
+    // The panels shown beside the screen (the roll of careers) take room of their own.
+    var panels = document.querySelectorAll('.panel:not([hidden])');
+    for (var i = 0; i < panels.length; ++i) spareHeight -= panels[i].offsetHeight;
     var scale = Math.floor(Math.min((window.innerWidth - 16) * ratio / frameWidth,
                                     spareHeight * ratio / FRAME_HEIGHT));
     scale = Math.max(1, scale);
@@ -228,6 +231,17 @@
   }
   saves.onchange = function () { refreshSaves(); };
 
+  // The browser downloads the content (bytes or text) as a file of that name.
+  Module.vortanOfferDownload = function (content, name, type) {
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([content], {type: type}));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+  };
+
   function download() {
     var name = element('saves').value;
     if (!name) return;
@@ -237,13 +251,7 @@
         refreshSaves();
         return;
       }
-      var link = document.createElement('a');
-      link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
-      link.download = name;
-      document.body.appendChild(link);
-      link.click();
-      link.remove();
-      setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+      Module.vortanOfferDownload(bytes, name, 'application/octet-stream');
     });
     canvas.focus();
   }

@@ -9,6 +9,7 @@
 #include "devices/posix_helpers.h"
 #include "editions/web/page/web_audio_page.h"
 #include "editions/web/page/web_page.h"
+#include "editions/web/page/web_records_page.h"
 #include "editions/web/page/web_saved_games_page.h"
 #include "editions/web/page/web_transcript_page.h"
 #include "editions/web/web_file_system.h"
@@ -34,11 +35,14 @@ int main() {
     static WebToneOutput tones(device, pageSampleRate(), pageAudioControl());
     attachToPage(&tones);
     generatorReady(kPageVoiceLevel);
-    static Game game(transcribedPageDevice(device), tones, files, dice);
+    // The recording takes the keys and the dice from the start, the intro's included.
+    static Game game(recordedDevice(transcribedPageDevice(device)), tones, files,
+                     recordedDice(dice));
     watchCareer(game.career, files);
     const int status = runGame(game, {ScreenId::intro});
     presentScreen(game.console);
     device.flush();
+    recordEnd(game, status);
     gameEnded(status);
     return status;
 }
