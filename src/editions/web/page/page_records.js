@@ -7,7 +7,9 @@
 
 (function () {
   'use strict';
-  var ROLL_KEY = 'vortan-fasti';
+  // Each career's line is an entry of its own, named by its time: tabs that end careers at
+  // once never write over each other's lines.
+  var ROLL_PREFIX = 'vortan-fasti:';
   var RECORDING_NAME = 'vortan.rec';
   var NOT_STORED = 'fasti servari non possunt';
 
@@ -15,9 +17,16 @@
     return document.getElementById(id);
   }
 
+  // The roll's lines in the order the careers ended.
   function storedRoll() {
     try {
-      return localStorage.getItem(ROLL_KEY) || '';
+      var names = [];
+      for (var i = 0; i < localStorage.length; ++i) {
+        var name = localStorage.key(i);
+        if (name !== null && name.indexOf(ROLL_PREFIX) === 0) names.push(name);
+      }
+      return names.sort().map(function (name) { return localStorage.getItem(name) || ''; })
+          .join('');
     } catch (e) {
       return '';
     }
@@ -27,7 +36,8 @@
   // says so.
   Module.vortanAddToRoll = function (line) {
     try {
-      localStorage.setItem(ROLL_KEY, storedRoll() + line);
+      var time = String(Date.now()).padStart(15, '0');
+      localStorage.setItem(ROLL_PREFIX + time + ':' + Math.random().toString(36).slice(2), line);
       element('fasti-note').textContent = '';
     } catch (e) {
       element('fasti-note').textContent = NOT_STORED;
@@ -101,7 +111,7 @@
     element('fasti').addEventListener('click', toggleRoll);
     // Another tab may have ended a career meanwhile.
     window.addEventListener('storage', function (event) {
-      if (event.key === ROLL_KEY) showRoll();
+      if (event.key === null || event.key.indexOf(ROLL_PREFIX) === 0) showRoll();
     });
   }
 
