@@ -98,13 +98,21 @@
     element('screen').focus();
   }
 
-  // The buttons wait for the module, which holds the recording and orders the roll.
-  var initialized = Module.onRuntimeInitialized;
-  Module.onRuntimeInitialized = function () {
-    if (initialized) initialized();
+  // The buttons wait for the module, which holds the recording and orders the roll. The
+  // module may have started while this script was still on its way.
+  function moduleReady() {
     element('record').disabled = element('fasti').disabled = false;
     showRoll();
-  };
+  }
+  if (Module.calledRun) {
+    moduleReady();
+  } else {
+    var initialized = Module.onRuntimeInitialized;
+    Module.onRuntimeInitialized = function () {
+      if (initialized) initialized();
+      moduleReady();
+    };
+  }
 
   function setUp() {
     element('record').addEventListener('click', downloadRecording);
