@@ -299,3 +299,44 @@ TEST(LineEntry, TheEchoUsesTheCurrentColours) {
 }
 
 } // namespace
+
+// What the device is told of the entries: the kind once when one begins, however often it
+// asks again, and none when it ends, also by Ctrl+C.
+struct EntryWatchingDevice : HeadlessDevice {
+    std::vector<LineEntryKind> told;
+    std::vector<LineEntryKind> runningAtEachKey; // the last kind told when each key is taken
+    void lineEntryRunning(LineEntryKind kind) override { told.push_back(kind); }
+    std::string takeKey() override {
+        std::string key = HeadlessDevice::takeKey();
+        if (!key.empty())
+            runningAtEachKey.push_back(told.empty() ? LineEntryKind::none : told.back());
+        return key;
+    }
+};
+
+TEST(LineEntry, TheDeviceKnowsWhileAnEntryRunsAndWhatItReads) {
+    struct Case {
+        bool number;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {false, "ab\r"},
+        {true, "x\r5\r"}, // refused once, then taken
+        {true, "1\x03"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        DevicesAndGame<EntryWatchingDevice> t;
+        t.device.typeText(c.keys);
+        const LineEntryKind kind = c.number ? LineEntryKind::number : LineEntryKind::text;
+        try {
+            if (c.number)
+                enterLineNumber(t.console(), t.game.sound);
+            else
+                enterLineText(t.console(), t.game.sound);
+        } catch (const ProgramInterrupted&) {
+        }
+        EXPECT_EQ(t.device.told, (std::vector{kind, LineEntryKind::none}));
+        EXPECT_EQ(t.device.runningAtEachKey, std::vector(c.keys.size(), kind));
+    }
+}

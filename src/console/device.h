@@ -29,6 +29,13 @@ inline DeviceUnusable cannotOpen(const std::string& what, const std::string& why
     return DeviceUnusable("cannot open " + what + ": " + why);
 }
 
+// What a line entry reads: an edition with an on-screen keyboard offers the one that suits.
+enum class LineEntryKind {
+    none, // no line entry: keys are single keys
+    text,
+    number,
+};
+
 struct Device {
     virtual ~Device() = default;
 
@@ -65,9 +72,10 @@ struct Device {
     // clock: the game's time is the same whether anyone looks or not.
     virtual bool runWhileUnseen(std::int64_t /*deadlineMicros*/) { return false; }
 
-    // Told while a line entry reads keys: there Ctrl+Z is a character of the line, while
-    // elsewhere a terminal takes it as the key that suspends the program.
-    virtual void lineEntryRunning(bool /*running*/) {}
+    // Told when a line entry begins to read keys (what it reads) and when it ends (none): there
+    // Ctrl+Z is a character of the line, while elsewhere a terminal takes it as the key that
+    // suspends the program, and the page opens its on-screen keyboard only then.
+    virtual void lineEntryRunning(LineEntryKind /*kind*/) {}
 };
 
 // The waits of every screen, the same rules for every edition:

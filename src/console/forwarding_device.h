@@ -21,7 +21,7 @@ class ForwardingDevice : public Device {
     void ringBell() override { device_.ringBell(); }
     std::uint16_t equipmentWord() override { return device_.equipmentWord(); }
     bool canShowPixels() override { return device_.canShowPixels(); }
-    void lineEntryRunning(bool running) override { device_.lineEntryRunning(running); }
+    void lineEntryRunning(LineEntryKind kind) override { device_.lineEntryRunning(kind); }
     bool runWhileUnseen(std::int64_t deadlineMicros) override {
         return device_.runWhileUnseen(deadlineMicros);
     }

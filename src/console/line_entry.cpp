@@ -59,8 +59,8 @@ std::string readLine(Console& console, Sound& sound) {
 
 // The device knows that keys go into a line for as long as the entry lasts.
 struct LineEntryRunning {
-    explicit LineEntryRunning(Device& d) : device(d) { device.lineEntryRunning(true); }
-    ~LineEntryRunning() { device.lineEntryRunning(false); }
+    LineEntryRunning(Device& d, LineEntryKind kind) : device(d) { device.lineEntryRunning(kind); }
+    ~LineEntryRunning() { device.lineEntryRunning(LineEntryKind::none); }
     LineEntryRunning(const LineEntryRunning&) = delete;
     LineEntryRunning& operator=(const LineEntryRunning&) = delete;
     Device& device;
@@ -68,9 +68,10 @@ struct LineEntryRunning {
 
 // Asks until a line converts; a refused line is answered below it and asked for again.
 template <class Convert>
-auto enterLine(Console& console, Sound& sound, std::string_view prompt, Convert convert) {
+auto enterLine(Console& console, Sound& sound, std::string_view prompt, LineEntryKind kind,
+               Convert convert) {
     CursorShown shown(console);
-    LineEntryRunning running(console.device);
+    LineEntryRunning running(console.device, kind);
     for (;;) {
         printText(console, prompt);
         printText(console, kQuestionMark);
@@ -89,9 +90,9 @@ auto enterLine(Console& console, Sound& sound, std::string_view prompt, Convert 
 } // namespace
 
 std::string enterLineText(Console& console, Sound& sound, std::string_view prompt) {
-    return enterLine(console, sound, prompt, convertTextLine).text;
+    return enterLine(console, sound, prompt, LineEntryKind::text, convertTextLine).text;
 }
 
 float enterLineNumber(Console& console, Sound& sound, std::string_view prompt) {
-    return enterLine(console, sound, prompt, convertNumberLine).value;
+    return enterLine(console, sound, prompt, LineEntryKind::number, convertNumberLine).value;
 }

@@ -17,9 +17,9 @@ std::string TranscriptDevice::takeKey() {
     return device_.takeKey();
 }
 
-void TranscriptDevice::lineEntryRunning(bool running) {
-    transcribeTyping(transcript_, running);
-    device_.lineEntryRunning(running);
+void TranscriptDevice::lineEntryRunning(LineEntryKind kind) {
+    transcribeTyping(transcript_, kind != LineEntryKind::none);
+    device_.lineEntryRunning(kind);
 }
 
 void TranscriptDevice::writeDue() {

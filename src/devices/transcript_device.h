@@ -20,7 +20,7 @@ class TranscriptDevice : public ForwardingDevice {
     void present(const Screen& screen) override;
     bool runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) override;
     std::string takeKey() override;
-    void lineEntryRunning(bool running) override;
+    void lineEntryRunning(LineEntryKind kind) override;
 
     // Writes the entry that the screen shown last is due, if any: once the game has ended,
     // its last screen is in the transcript too.

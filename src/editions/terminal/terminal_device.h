@@ -41,7 +41,7 @@ class TerminalDevice : public Device {
     void ringBell() override;
     std::uint16_t equipmentWord() override;
     bool canShowPixels() override;
-    void lineEntryRunning(bool running) override { lineEntry_ = running; }
+    void lineEntryRunning(LineEntryKind kind) override { lineEntry_ = kind != LineEntryKind::none; }
 
   private:
     // The steps of opening the terminal, in order.

@@ -32,6 +32,9 @@ struct WebPage {
     // Asks for the device's flush at the page's next display frame (requestAnimationFrame):
     // one picture a frame however often the screen changed, and none in a hidden tab.
     std::function<void()> frameWanted;
+    // A line entry began (what it reads) or ended (none): the page's on-screen keyboard
+    // serves only a typed line. Optional.
+    std::function<void(LineEntryKind)> lineEntry = {};
 };
 
 class WebDevice : public Device {
@@ -65,6 +68,9 @@ class WebDevice : public Device {
     std::uint16_t equipmentWord() override { return kColourEquipmentWord; }
     // The page's canvas shows the graphics mode.
     bool canShowPixels() override { return true; }
+    void lineEntryRunning(LineEntryKind kind) override {
+        if (page_.lineEntry) page_.lineEntry(kind);
+    }
 
   private:
     void draw(BlinkPhase phase);

@@ -21,19 +21,40 @@
     return document.getElementById(id);
   }
 
-  // The largest whole multiple of the frame's device pixels that fits the window.
+  function heightOf(id) {
+    var shown = element(id);
+    return shown ? shown.offsetHeight : 0;
+  }
+
+  // The largest whole multiple of the frame's device pixels that fits the window; where not
+  // even one fits (a phone), the frame shrinks evenly to fit. The layout viewport's size, not
+  // innerWidth: on a phone that grows with what overflows it.
   function fitCanvas() {
     var ratio = window.devicePixelRatio || 1;
-    var controls = element('controls');
-    var spareHeight = window.innerHeight - (controls ? controls.offsetHeight : 0) - 16;
+    var viewport = document.documentElement;
+    var spareHeight = viewport.clientHeight - heightOf('controls') - heightOf('touch-keys') - 16;
     // The panels shown beside the screen (the roll of careers) take room of their own.
     var panels = document.querySelectorAll('.panel:not([hidden])');
     for (var i = 0; i < panels.length; ++i) spareHeight -= panels[i].offsetHeight;
-    var scale = Math.floor(Math.min((window.innerWidth - 16) * ratio / frameWidth,
-                                    spareHeight * ratio / FRAME_HEIGHT));
-    scale = Math.max(1, scale);
+    var scale = Math.min((viewport.clientWidth - 16) * ratio / frameWidth,
+                         spareHeight * ratio / FRAME_HEIGHT);
+    // However little room the controls leave, the screen keeps a size of its own.
+    scale = scale >= 1 ? Math.floor(scale) : Math.max(scale, 0.1);
     canvas.style.width = (frameWidth * scale / ratio) + 'px';
     canvas.style.height = (FRAME_HEIGHT * scale / ratio) + 'px';
+  }
+  Module.vortanFitCanvas = function () {
+    if (canvas) fitCanvas();
+  };
+
+  // The device pixel ratio changes without a resize when the window moves to a screen of
+  // another density: the canvas fits again.
+  function fitAtEachPixelRatio() {
+    var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    query.addEventListener('change', function () {
+      fitCanvas();
+      fitAtEachPixelRatio();
+    }, {once: true});
   }
 
   // What the page did, for the benchmarks and the tests: when it drew its first frame (in the
@@ -181,25 +202,36 @@
   }
 
   // --- keys ---
-  function onKeyDown(event) {
-    if (ended || !running) return;
-    if (event.target && event.target.tagName === 'SELECT') return;
+  // A key as the browser names it (KeyboardEvent.key), from the keyboard or the touch
+  // screen's keys; true when the game takes it.
+  function sendKey(key, ctrl, alt, shift, meta) {
+    if (ended || !running) return false;
     // Browsers start sound only after a gesture of the player: the first key is one.
     if (!allowed) {
       allowed = true;
       Module.vortanWakeAudio();
     }
-    var key = event.key || '';
     var length = lengthBytesUTF8(key) + 1;
     var text = _malloc(length);
     stringToUTF8(key, text, length);
-    var taken = Module._vortanKeyDown(text, event.ctrlKey, event.altKey, event.shiftKey,
-                                      event.metaKey);
+    var taken = Module._vortanKeyDown(text, ctrl, alt, shift, meta);
     _free(text);
-    if (!taken) return;
-    event.preventDefault();
-    if (Module.vortanKeyTaken) Module.vortanKeyTaken();
-    if (wake) wake(1);
+    if (taken) {
+      if (Module.vortanKeyTaken) Module.vortanKeyTaken();
+      if (wake) wake(1);
+    }
+    return taken !== 0;
+  }
+  Module.vortanSendKey = function (key) {
+    return sendKey(key, false, false, false, false);
+  };
+
+  function onKeyDown(event) {
+    if (event.target && event.target.tagName === 'SELECT') return;
+    // A key that ends a composition is the input method's: its text arrives as input.
+    if (event.isComposing) return;
+    if (sendKey(event.key || '', event.ctrlKey, event.altKey, event.shiftKey, event.metaKey))
+      event.preventDefault();
   }
 
   // --- saved games ---
@@ -348,6 +380,7 @@
     context2d = canvas.getContext('2d', {alpha: false});
     fitCanvas();
     window.addEventListener('resize', fitCanvas);
+    fitAtEachPixelRatio();
     window.addEventListener('beforeunload', onBeforeUnload);
     document.addEventListener('keydown', onKeyDown);
     canvas.addEventListener('mousedown', function () { canvas.focus(); });

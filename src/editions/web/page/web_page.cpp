@@ -30,6 +30,11 @@ EM_JS(int, pageChoosesNineDots, (), { return Module.vortanNineDotsChosen() ? 1 :
 EM_ASYNC_JS(int, waitForEvent, (double millis, int forKey),
             { return await Module.vortanWait(millis, forKey != 0); });
 
+// A line entry began, of text or of a number, or it ended.
+EM_JS(void, tellLineEntry, (int running, int number), {
+    if (Module.vortanLineEntry) Module.vortanLineEntry(running ? (number ? 'number' : 'text') : '');
+});
+
 } // namespace
 
 WebPage browserPage() {
@@ -41,6 +46,10 @@ WebPage browserPage() {
         [] { return static_cast<std::int64_t>(emscripten_get_now() * 1000.0); },
         [](const std::string& text) { showText(text.c_str()); },
         [] { wantFrame(); },
+        [](LineEntryKind kind) {
+            tellLineEntry(kind != LineEntryKind::none ? 1 : 0,
+                          kind == LineEntryKind::number ? 1 : 0);
+        },
     };
 }
 
