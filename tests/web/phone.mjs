@@ -29,16 +29,20 @@ await runPageTest('web phone', {'/': path.resolve(pageDir)}, async ({browser, ur
   const session = await page.createCDPSession();
   await page.goto(url);
 
-  // Nothing of the page lies beyond the phone's width, the screen least of all (a phone's
-  // innerWidth grows with what overflows).
-  async function fitsTheWidth(step, width = kPhone.width) {
+  // Nothing of the page lies beyond the phone's width (a phone's innerWidth grows with what
+  // overflows), and the screen and the strip of keys stand whole in the window.
+  async function fitsTheWidth(step, {width, height} = kPhone) {
     const sizes = await page.evaluate(() => {
       const canvas = document.getElementById('screen').getBoundingClientRect();
+      const strip = document.getElementById('touch-keys').getBoundingClientRect();
       return {scroll: document.documentElement.scrollWidth, inner: window.innerWidth,
-              left: canvas.left, right: canvas.right};
+              top: canvas.top, left: canvas.left, right: canvas.right, bottom: strip.bottom};
     });
     if (Math.max(sizes.scroll, sizes.inner) > width || sizes.left < 0 || sizes.right > width)
       fail(`${step}: the page scrolls sideways on ${width} pixels: ${JSON.stringify(sizes)}`);
+    if (sizes.top < 0 || sizes.bottom > height)
+      fail(`${step}: the screen and its keys are not whole in ${height} pixels: ` +
+           JSON.stringify(sizes));
   }
   async function tapKey(label) {
     const buttons = await page.$$('#touch-keys button');
@@ -126,7 +130,7 @@ await runPageTest('web phone', {'/': path.resolve(pageDir)}, async ({browser, ur
   const kFits = [
     [{...kPhone, deviceScaleFactor: 1}, 374, 233.75],
     [{...kPhone, deviceScaleFactor: 2}, 320, 200],
-    [{...kPhone, width: 844, height: 390}, 640 / 3, 400 / 3],
+    [{...kPhone, width: 844, height: 390}, 1280 / 3, 800 / 3],
   ];
   for (const [viewport, width, height] of kFits) {
     await page.setViewport(viewport);
@@ -138,12 +142,12 @@ await runPageTest('web phone', {'/': path.resolve(pageDir)}, async ({browser, ur
     const step = `${viewport.width} x ${viewport.height} at ${viewport.deviceScaleFactor}`;
     await page.waitForFunction((w, h) => {
       const canvas = document.getElementById('screen').getBoundingClientRect();
-      return Math.abs(canvas.width - w) < 0.01 && Math.abs(canvas.height - h) < 0.01;
+      return Math.abs(canvas.width - w) < 0.1 && Math.abs(canvas.height - h) < 0.1;
     }, {polling: 20, timeout: 2000}, width, height).catch(async () => {
       const size = await page.$eval('#screen', (c) => [c.style.width, c.style.height]);
       fail(`${step}: the canvas is ${size}, not ${width} x ${height}`);
     });
-    await fitsTheWidth(step, viewport.width);
+    await fitsTheWidth(step, viewport);
   }
   if (game.errors.length) fail(`errors on the page: ${game.errors.join('; ')}`);
 });

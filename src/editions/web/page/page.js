@@ -32,10 +32,15 @@
   function fitCanvas() {
     var ratio = window.devicePixelRatio || 1;
     var viewport = document.documentElement;
-    var spareHeight = viewport.clientHeight - heightOf('controls') - heightOf('touch-keys') - 16;
-    // The panels shown beside the screen (the roll of careers) take room of their own.
-    var panels = document.querySelectorAll('.panel:not([hidden])');
-    for (var i = 0; i < panels.length; ++i) spareHeight -= panels[i].offsetHeight;
+    var spareHeight = viewport.clientHeight - heightOf('touch-keys') - 16;
+    // On a touch screen the screen and its strip of keys come first, and the controls and
+    // panels follow a scroll away: a phone held sideways has room for little else.
+    if (!heightOf('touch-keys')) {
+      spareHeight -= heightOf('controls');
+      // The panels shown beside the screen (the roll of careers) take room of their own.
+      var panels = document.querySelectorAll('.panel:not([hidden])');
+      for (var i = 0; i < panels.length; ++i) spareHeight -= panels[i].offsetHeight;
+    }
     var scale = Math.min((viewport.clientWidth - 16) * ratio / frameWidth,
                          spareHeight * ratio / FRAME_HEIGHT);
     // However little room the controls leave, the screen keeps a size of its own.
