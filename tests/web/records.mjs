@@ -2,7 +2,8 @@
 // is downloaded as its recording twice, in the middle and after its end, and each replays in
 // the native program's fast replay with status 0 to the very screen the page showed then;
 // the career, quit after the examination, stands on the roll in the panel beside the screen,
-// and still after a reload.
+// and still after a reload; a roll the browser will not store lets the next career end all the
+// same.
 //   node records.mjs PAGE_DIR VORTAN_PROGRAM
 
 import {execFileSync} from 'node:child_process';
@@ -107,5 +108,23 @@ await runPageTest('web records', {'/': path.resolve(pageDir)}, async ({browser, 
   await Promise.all([page.waitForNavigation(), page.click('#again')]);
   await game.waitFor('grex operis VORTAN');
   expectRoll(await rollShown(page), 'after a reload');
+
+  // A roll the browser will not store costs a line in the panel, never the game's end.
+  await page.evaluate(() => {
+    Storage.prototype.setItem = () => {
+      throw new DOMException('the storage is full', 'QuotaExceededError');
+    };
+  });
+  await game.toMainMenu();
+  await game.press('f');
+  await game.waitFor('VORTANem reapse finire ?');
+  await game.press('i');
+  await page.waitForSelector('#again:not([hidden])', {timeout: 10000});
+  await game.waitFor('VORTANem finisti...   Ave !');
+  const note = await page.$eval('#fasti-note', (output) => output.textContent);
+  if (note !== 'fasti servari non possunt') fail(`beside a roll not stored: '${note}'`);
+  const rows = await page.$$eval('#fasti-table tr', (lines) => lines.map(
+      (row) => Array.from(row.cells, (cell) => cell.textContent)));
+  if (rows.length !== 2) fail(`the roll after a career not stored: ${JSON.stringify(rows)}`);
   if (game.errors.length) fail(`errors on the page: ${game.errors.join('; ')}`);
 });
