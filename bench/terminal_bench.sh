@@ -5,7 +5,8 @@
 #     from the examination's last key to the complete first menu,
 #   - bytes written to the terminal when "8" redraws the menu,
 #   - the resident set at the main menu, muted and with sound (SDL's disk driver, writing to
-#     /dev/null, stands in for a sound card this machine may not have).
+#     /dev/null, stands in for a sound card this machine may not have), and that of a C++
+#     program that only starts ncursesw, the floor under the muted figure.
 #   bash bench/terminal_bench.sh build/vortan
 set -euo pipefail
 binary=$(realpath "${1:-build/vortan}")
@@ -58,3 +59,14 @@ resident_at_menu() { # the goal in MB, what the run is, then the game's flags
 resident_at_menu 4 --mute --mute
 E2E_ENV="SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null" \
     resident_at_menu 8 "with sound (SDL's disk driver)"
+# The floor under the muted figure: a C++ program that only starts ncursesw and waits for a
+# key maps the same C and C++ libraries.
+baseline="$(dirname "$binary")/ncurses_baseline"
+if [ -x "$baseline" ]; then
+    start_game "$baseline"
+    wait_for "preme RETURNum !"
+    sleep 1
+    awk '/^VmRSS:/ {
+        printf "resident set of a C++ program that only starts ncursesw and waits: %.1f MB (the floor under the muted game)\n", $2 / 1024
+    }' "/proc/$(game_pid)/status"
+fi
