@@ -1,7 +1,8 @@
 // The web edition's figures: the bytes a page costs (before and after gzip), the time from
 // the page's load to its first screen, and the processor time of the browser's processes
 // while the game waits 5 s at the main menu and during 10 s of the intro's sweep, shown and
-// in a hidden tab.
+// in a hidden tab, and beside it what a page that only changes two canvas rows a display frame
+// costs.
 //   node bench/web_bench.mjs build-web build-web-test
 
 import fs from 'node:fs';
@@ -137,6 +138,24 @@ async function sweep(browser, url) {
   }
 }
 
+// The floor under the sweep's figure: a page that does nothing but put two rows on its canvas
+// at every display frame (bench/frame_floor), over the same 10 s.
+async function frameFloor(browser) {
+  const floor = await serve({'/': path.join(path.dirname(new URL(import.meta.url).pathname), 'frame_floor')});
+  const page = await browser.newPage();
+  await page.goto(floor.url);
+  await page.waitForFunction(() => window.framesDrawn > 10, {polling: 50});
+  const framesBefore = await page.evaluate(() => window.framesDrawn);
+  const used = await timeUsed(browser, kSweepMillis);
+  const frames = (await page.evaluate(() => window.framesDrawn)) - framesBefore;
+  const drawing = (used.renderer ?? 0) + (used['gpu-process'] ?? 0);
+  console.log(`a page that only puts two canvas rows at each of ${frames} display frames over ` +
+              `${kSweepMillis / 1000} s: renderer and GPU ${drawing.toFixed(2)} s (the browser's own ` +
+              `cost of the frames, under the sweep's); ${described(used)}`);
+  await page.close();
+  floor.server.close();
+}
+
 sizes();
 const {server, url} = await serve({'/': pageDir});
 const test = await serve({'/': testPageDir});
@@ -146,6 +165,7 @@ try {
   await firstScreen(browser, url);
   await waitingAtMenu(browser, test.url);
   await sweep(browser, test.url);
+  await frameFloor(browser);
 } finally {
   await browser.close();
   server.close();
