@@ -32,6 +32,8 @@
   function fitCanvas() {
     var ratio = window.devicePixelRatio || 1;
     var viewport = document.documentElement;
+    // page_glossa.js places its panel first: beside the screen it takes this much width.
+    var beside = Module.vortanArrangeGlossa ? Module.vortanArrangeGlossa() : 0;
     var spareHeight = viewport.clientHeight - heightOf('touch-keys') - 16;
     // On a touch screen the screen and its strip of keys come first, and the controls and
     // panels follow a scroll away: a phone held sideways has room for little else.
@@ -41,7 +43,7 @@
       var panels = document.querySelectorAll('.panel:not([hidden])');
       for (var i = 0; i < panels.length; ++i) spareHeight -= panels[i].offsetHeight;
     }
-    var scale = Math.min((viewport.clientWidth - 16) * ratio / frameWidth,
+    var scale = Math.min((viewport.clientWidth - 16 - beside) * ratio / frameWidth,
                          spareHeight * ratio / FRAME_HEIGHT);
     // However little room the controls leave, the screen keeps a size of its own.
     scale = scale >= 1 ? Math.floor(scale) : Math.max(scale, 0.1);
