@@ -150,4 +150,12 @@ await runPageTest('web phone', {'/': path.resolve(pageDir)}, async ({browser, ur
     await fitsTheWidth(step, viewport);
   }
   if (game.errors.length) fail(`errors on the page: ${game.errors.join('; ')}`);
+
+  // A window with a mouse and a keyboard has no strip.
+  const desk = await browser.newPage();
+  await desk.setViewport({width: 800, height: 600, deviceScaleFactor: 1});
+  await desk.goto(url);
+  await new GamePage(desk).waitFor('grex operis VORTAN');
+  if (!(await desk.$eval('#touch-keys', (strip) => strip.hidden)))
+    fail('a window without a touch screen shows the strip');
 });
