@@ -39,14 +39,14 @@
   }
 
   function buildStrip() {
-    STRIP.forEach(function (entry) {
+    STRIP.forEach(function (key) {
       var button = document.createElement('button');
       button.type = 'button';
-      button.textContent = entry[0];
-      if (SPOKEN[entry[1]]) button.setAttribute('aria-label', SPOKEN[entry[1]]);
+      button.textContent = key[0];
+      if (SPOKEN[key[1]]) button.setAttribute('aria-label', SPOKEN[key[1]]);
       // The focus stays where it was: on the field, the phone's keyboard stays open.
       button.addEventListener('mousedown', function (event) { event.preventDefault(); });
-      button.addEventListener('click', function () { Module.vortanSendKey(entry[1]); });
+      button.addEventListener('click', function () { Module.vortanSendKey(key[1]); });
       strip.appendChild(button);
     });
   }
