@@ -138,6 +138,74 @@ async function sweep(browser, url) {
   }
 }
 
+// The sweep's motion as the page shows it, shown and with the page's own thread kept busy 20 ms
+// of every 50 ms: over the 1.5 s pause after the first credit, for each picture how many steps
+// of 585 us the upper line stands behind where the clock puts it (against the picture that
+// stood furthest ahead), and how far a picture moved beyond the steps the time since the one
+// before is worth. The line grows rightwards, then is wiped from the right, twice.
+async function sweepMotion(browser, url) {
+  const kStepMillis = 0.585;
+  const kStepsPerPass = 641;
+  for (const busy of [false, true]) {
+    const page = await browser.newPage();
+    const game = new GamePage(page);
+    await page.goto(url);
+    await game.waitFor('grex operis VORTAN');
+    await page.evaluate((busy) => {
+      window.sweepPictures = [];
+      const show = Module.vortanShowFrame;
+      Module.vortanShowFrame = function (rgba, width, height, top, bottom) {
+        show.apply(this, arguments);
+        if (top > 100 || bottom <= 100) return; // the upper line is pixel row 50, frame row 100
+        let lit = 0;
+        for (let x = 0; x < width; ++x) lit += rgba[(100 * width + x) * 4 + 2] > 0 ? 1 : 0;
+        window.sweepPictures.push([performance.now(), lit]);
+      };
+      if (busy) {
+        window.busyTimer = setInterval(() => {
+          const end = performance.now() + 20;
+          while (performance.now() < end) {}
+        }, 50);
+      }
+    }, busy);
+    await game.waitFor(' demonstrat');
+    const pictures = await page.evaluate(() => {
+      clearInterval(window.busyTimer);
+      return window.sweepPictures;
+    });
+    await page.close();
+    // Which pass a picture belongs to follows from the picture before: the lit length only
+    // grows within a rightward pass and only shrinks within a wiping one.
+    let pass = 0;
+    let before = null;
+    const steps = [];
+    for (const [millis, lit] of pictures) {
+      if (before !== null) {
+        const growing = pass % 2 === 0;
+        if ((growing && lit < before) || (!growing && lit > before)) ++pass;
+      }
+      before = lit;
+      const step = pass * kStepsPerPass + (pass % 2 === 0 ? Math.max(0, lit - 1) : kStepsPerPass - 1 - lit);
+      steps.push([millis, step]);
+    }
+    const start = Math.min(...steps.map(([millis, step]) => millis - step * kStepMillis));
+    let behind = 0;
+    let leap = 0;
+    for (let i = 0; i < steps.length; ++i) {
+      behind = Math.max(behind, (steps[i][0] - start) / kStepMillis - steps[i][1]);
+      if (i > 0) {
+        const worth = (steps[i][0] - steps[i - 1][0]) / kStepMillis;
+        leap = Math.max(leap, steps[i][1] - steps[i - 1][1] - worth);
+      }
+    }
+    console.log(`the sweep's motion in the page${busy ? ', its thread busy 20 ms of every 50 ms' : ''}: ` +
+                `${steps.length} pictures in 1.5 s, at most ${behind.toFixed(0)} steps further behind the clock ` +
+                `than the picture furthest ahead, ` +
+                `moving at most ${leap.toFixed(0)} steps beyond the time between two pictures ` +
+                `(goal: at most one display frame's worth, 28 steps at 60 Hz)`);
+  }
+}
+
 // The floor under the sweep's figure: a page that does nothing but put two rows on its canvas
 // at every display frame (bench/frame_floor), over the same 10 s.
 async function frameFloor(browser) {
@@ -166,6 +234,7 @@ try {
   await waitingAtMenu(browser, test.url);
   await sweep(browser, test.url);
   await frameFloor(browser);
+  await sweepMotion(browser, test.url);
 } finally {
   await browser.close();
   server.close();
