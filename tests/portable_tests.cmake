@@ -11,6 +11,7 @@ set(VORTAN_PORTABLE_TESTS
     endings_test.cpp
     float_text_test.cpp
     games_test.cpp
+    glossary_test.cpp
     golden_screen.cpp
     golden_screen_test.cpp
     keys_test.cpp
