@@ -59,42 +59,16 @@ const Tour kTours[] = {
     {"the menus and their refusals",
      ScreenId::mainMenu,
      unskilled,
-     // the forum, every good bought and sold, one refused
-     "1"
-     "11"
-     "1\r"
-     "12"
-     "1\r"
-     "21"
-     "1\r"
-     "22"
-     "1\r"
-     "31"
-     "1\r"
-     "32"
-     "9999\r"
-     "-1\r"
-     "33"
-     "4"
+     // the forum: every good bought and sold, a sale refused, then one left by a negative number
+     "1111\r121\r211\r221\r311\r329999\r-1\r334"
      // numbers the line entry refuses: too large, and not whole where a mark asks for it
-     "1"
-     "11"
-     "1e99\r"
-     "1.5%\r"
-     "0\r"
-     "4"
+     "1111e99\r1.5%\r0\r4"
      // the status screen of a career without an office
      "74"
-     // a year of study refused for want of money, then offered and declined
-     "2"
-     "3n"
-     // the professions refuse the unskilled
-     "61 x"
-     // the elections refuse the young
-     "51"
-     "52"
-     "53"
-     "54"
+     // a year of study of either skill refused for want of money
+     "23"
+     // the professions refuse the unskilled, the elections the young
+     "61 x51525354"
      // the quit dialog, declined
      "fn",
      {}},
@@ -103,18 +77,7 @@ const Tour kTours[] = {
      ScreenId::games,
      seasoned,
      // every kind added and removed, a removal refused, the fourth kind, and a show held
-     "11200\r"
-     "12\r"
-     "2150\r"
-     "221\r"
-     "31\r"
-     "32\r"
-     "4"
-     "51\r"
-     "52\r"
-     "529\r"
-     "13"
-     "6",
+     "11200\r12\r2150\r221\r31\r32\r451\r52\r529\r136",
      {}},
     {"jeered games", ScreenId::games, seasoned, "511\r6", {}},
     {"games too dear", ScreenId::games, unskilled, "1199\r6", {}},

@@ -1,7 +1,6 @@
 #include "glossary/glossary.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 
 #include "console/screen_text.h"
