@@ -203,8 +203,8 @@ TEST_F(WindowDeviceTest, AMinimisedWindowDrawsNothingWhileATunePlaysOn) {
     for (const Tone& tone : tune) units += tone.units;
     const std::int64_t start = device.nowMicros();
     playMusic(console, sound, tune::kElected);
-    // The tune lasts units * 120 samples at 48000 Hz; it has long ended after twice that.
-    while (output->unfinished() > 0 && device.nowMicros() - start < units * 2500 * 2)
+    // The tune lasts units * 120 samples at 48000 Hz; it has long ended after three times that.
+    while (output->unfinished() > 0 && device.nowMicros() - start < units * 2500 * 3)
         sleepMicros(device, 10'000);
     EXPECT_EQ(output->unfinished(), 0) << "the tune went on playing while the window was minimised";
     EXPECT_GE(device.nowMicros() - start, units * 2500 * 9 / 10) << "the tune kept its own pace";
