@@ -1,7 +1,7 @@
 // The glossa panel: the "glossa" button opens it beside the screen on a wide page and below
-// it on a narrow one, never over it and never wider than the page; it lists the main menu's
-// words with their English in the order the screen reads, follows the screen after a key,
-// and closes again, giving the screen its room back.
+// it on a narrow one, never over it and never wider than the page; it stays open across a
+// reload, lists the main menu's words with their English in the order the screen reads,
+// follows the screen after a key, and closes again, giving the screen its room back.
 //   node glossa.mjs PAGE_DIR
 
 import fs from 'node:fs';
@@ -64,10 +64,15 @@ await runPageTest('web glossa', {'/': path.resolve(pageDir)}, async ({browser, u
   await page.setViewport({width: 1280, height: 800, deviceScaleFactor: 1});
   const game = new GamePage(page);
   await page.goto(url);
-  await game.toMainMenu();
+  await game.waitFor('grex operis VORTAN');
   const closed = await layout(page);
+  if (!(await page.$eval('#glossa-panel', (panel) => panel.hidden)))
+    fail('the panel is open on a first visit');
 
+  // Opened, the panel stays open across a reload.
   await page.click('#glossa');
+  await page.reload();
+  await game.toMainMenu();
   await waitForEntry(page, 'VORTANem finire');
   const menu = await entries(page);
   if (JSON.stringify(menu.map(([latin]) => latin)) !== JSON.stringify(kMainMenu))
