@@ -124,13 +124,17 @@ await runPageTest('web phone', {'/': path.resolve(pageDir)}, async ({browser, ur
   await game.waitFor('possessio auri:    10');
   await fitsTheWidth('the forum');
 
-  // Only the device pixel ratio changes (the window moves to another screen): whole device
-  // pixels to the frame's pixel where they fit, an even shrink where not one fits; a turn to
-  // landscape fits again too.
+  // Whole device pixels to the frame's pixel where the frame fits at its own size at least,
+  // an even shrink where not (the phone: one device pixel each could not be read), fitted
+  // anew when only the device pixel ratio changes (the window moves to another screen) and
+  // when a tablet turns.
+  const kTablet = {...kPhone, width: 1024, height: 768};
   const kFits = [
-    [{...kPhone, deviceScaleFactor: 1}, 374, 233.75],
-    [{...kPhone, deviceScaleFactor: 2}, 320, 200],
-    [{...kPhone, width: 844, height: 390}, 1280 / 3, 800 / 3],
+    [kPhone, 374, 233.75],
+    [{...kTablet, deviceScaleFactor: 1}, 640, 400],
+    [{...kTablet, deviceScaleFactor: 2}, 960, 600],
+    [{...kTablet, deviceScaleFactor: 1.5}, 2560 / 3, 1600 / 3],
+    [{...kPhone, width: 844, height: 390}, 438.4, 274],
   ];
   for (const [viewport, width, height] of kFits) {
     await page.setViewport(viewport);

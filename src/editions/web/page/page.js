@@ -26,9 +26,11 @@
     return shown ? shown.offsetHeight : 0;
   }
 
-  // The largest whole multiple of the frame's device pixels that fits the window; where not
-  // even one fits (a phone), the frame shrinks evenly to fit. The layout viewport's size, not
-  // innerWidth: on a phone that grows with what overflows it.
+  // The largest whole multiple of the frame's device pixels that fits the window, as long as
+  // it is no smaller than the frame's own size in CSS pixels; where not, the frame at its own
+  // size, and where even that does not fit (a phone), the frame shrinks evenly to fit: one
+  // device pixel for each of the frame's on a phone's dense screen could not be read. The
+  // layout viewport's size, not innerWidth: on a phone that grows with what overflows it.
   function fitCanvas() {
     var ratio = window.devicePixelRatio || 1;
     var viewport = document.documentElement;
@@ -46,7 +48,8 @@
     var scale = Math.min((viewport.clientWidth - 16 - beside) * ratio / frameWidth,
                          spareHeight * ratio / FRAME_HEIGHT);
     // However little room the controls leave, the screen keeps a size of its own.
-    scale = scale >= 1 ? Math.floor(scale) : Math.max(scale, 0.1);
+    var whole = Math.floor(scale);
+    scale = whole >= ratio ? whole : Math.max(Math.min(scale, ratio), 0.1);
     canvas.style.width = (frameWidth * scale / ratio) + 'px';
     canvas.style.height = (FRAME_HEIGHT * scale / ratio) + 'px';
   }
