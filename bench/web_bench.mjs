@@ -11,7 +11,6 @@ import zlib from 'node:zlib';
 import {GamePage, launchBrowser, serve} from '../tests/web/page_harness.mjs';
 
 const [pageDir, testPageDir] = process.argv.slice(2).map((dir) => path.resolve(dir));
-const kPageFiles = ['index.html', 'vortan.js', 'vortan.wasm', 'voice_worklet.js'];
 const kLoads = 5;
 const kWaitMillis = 5000;
 const kSweepMillis = 10000;
@@ -19,7 +18,9 @@ const kSweepMillis = 10000;
 function sizes() {
   let raw = 0;
   let gzipped = 0;
-  for (const name of kPageFiles) {
+  // Every file the build puts beside the page: the page, its style and scripts, the program,
+  // the voice, the icon, the manifest and the service worker.
+  for (const name of fs.readdirSync(pageDir).sort()) {
     const content = fs.readFileSync(path.join(pageDir, name));
     const packed = zlib.gzipSync(content, {level: 9}).length;
     console.log(`${name}: ${content.length} bytes, ${packed} gzipped`);
