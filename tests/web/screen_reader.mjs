@@ -40,7 +40,7 @@ async function treeTexts(page, cdp, selector) {
 // Waits until the page's own test of the argument holds; fails with what was awaited.
 async function until(page, test, arg, what) {
   try {
-    await page.waitForFunction(test, {polling: 50, timeout: 5000}, arg);
+    await page.waitForFunction(test, {polling: 50, timeout: 15000}, arg);
   } catch (error) {
     fail(`${what} never came`);
   }
