@@ -3,7 +3,7 @@
 # writes its results there rather than beside the tree: vortan, the game in the terminal, and
 # vortan-window, its SDL module (the window and the sound) with the menu entry.
 #   deb.sh build   build-deb/vortan_VERSION_ARCH.deb and vortan-window_VERSION_ARCH.deb, the
-#                  unit tests run on the way
+#                  unit tests run on the way (not with VORTAN_DEB_NOCHECK=1)
 #   deb.sh check   builds them unless both are newer than every file of the tree, then
 #                  lintian, desktop-file-validate and appstreamcli on them, and together the
 #                  same files as `make install DESTDIR=...` with the prefix /usr
@@ -23,6 +23,9 @@ build() {
     (
         cd "$out/vortan-$version"
         export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=${JOBS:-$(nproc)}}"
+        # VORTAN_DEB_NOCHECK=1: the unit tests have run already (CI runs them in make test,
+        # under the sanitizers), so the package build neither builds nor runs them again.
+        if [ "${VORTAN_DEB_NOCHECK:-}" = 1 ]; then DEB_BUILD_OPTIONS="$DEB_BUILD_OPTIONS nocheck"; fi
         dpkg-buildpackage -us -uc -b
     )
     for package in "${packages[@]}"; do echo "built $(deb "$package")"; done
