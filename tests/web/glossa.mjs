@@ -92,6 +92,17 @@ await runPageTest('web glossa', {'/': path.resolve(pageDir)}, async ({browser, u
   if (forum.includes('electio') || !forum.includes('possessio auri'))
     fail(`on the forum the panel shows ${JSON.stringify(forum)}`);
 
+  // While the game waits for a key the open panel looks nothing up.
+  const lookups = await page.evaluate(async () => {
+    const lookUp = Module._vortanGlossa;
+    let count = 0;
+    Module._vortanGlossa = () => { ++count; return lookUp(); };
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    Module._vortanGlossa = lookUp;
+    return count;
+  });
+  if (lookups !== 0) fail(`the panel looked the words up ${lookups} times while the game waited`);
+
   // A phone in portrait: the panel goes below the screen.
   await page.setViewport({width: 390, height: 844, deviceScaleFactor: 2});
   await page.waitForFunction(() => document.getElementById('stage').classList

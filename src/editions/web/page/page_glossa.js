@@ -7,10 +7,9 @@
 
 (function () {
   'use strict';
-  // While the panel is open the game's words are looked up this often (and at once after a
-  // key): the screen changes by itself too, in the intro and after a notice's pause.
-  var LOOK_MILLIS = 200;
-  var AFTER_KEY_MILLIS = 30;
+  // While the panel is open the game's words are looked up whenever the screen's text changed
+  // (page_reader.js says so), by a key or by itself (the intro, a notice's pause): a page that
+  // waits for a key looks up nothing.
   // The panel goes where it leaves the screen the larger: beside the screen it is as wide as
   // page.css makes it, below it as high (#glossa-panel, in its ems). The screen's frame is
   // 640 x 400 (720 in the 9-dot cells: no matter for the choice).
@@ -89,14 +88,12 @@
     timer = null;
     if (!open || document.visibilityState === 'hidden') return;
     show(entriesText());
-    place(); // the canvas is fitted again also when only the pixel ratio changes
-    timer = setTimeout(look, LOOK_MILLIS);
   }
 
-  function lookSoon(millis) {
-    if (!open) return;
-    clearTimeout(timer);
-    timer = setTimeout(look, millis);
+  // Once for the changes of one moment: the text comes row by row of a frame.
+  function lookSoon() {
+    if (!open || timer !== null) return;
+    timer = setTimeout(look, 0);
   }
 
   // Beside the screen the panel is as high as the canvas, below it as wide.
@@ -138,8 +135,10 @@
       element('screen').focus();
     });
     window.addEventListener('resize', place);
-    document.addEventListener('keydown', function () { lookSoon(AFTER_KEY_MILLIS); });
-    document.addEventListener('visibilitychange', function () { lookSoon(0); });
+    // The canvas is fitted again also when only the pixel ratio changes.
+    if (window.ResizeObserver) new ResizeObserver(place).observe(element('screen'));
+    document.addEventListener('vortan-screen-text', lookSoon);
+    document.addEventListener('visibilitychange', lookSoon);
     var wanted = false;
     try {
       wanted = localStorage.getItem('vortan-glossa') === '1';

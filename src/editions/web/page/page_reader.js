@@ -69,6 +69,8 @@
     clearTimeout(quietTimer);
     quietTimer = setTimeout(tell, QUIET_MILLIS);
     if (longestTimer === null) longestTimer = setTimeout(tell, LONGEST_MILLIS);
+    // Other views of the screen's words (the glossa) look again only when they change.
+    document.dispatchEvent(new Event('vortan-screen-text'));
   };
 
   // The rows shown now are what the player heard or saw before the key: only what the key
