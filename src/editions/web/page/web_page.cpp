@@ -32,7 +32,7 @@ EM_ASYNC_JS(int, waitForEvent, (double millis, int forKey),
 
 // A line entry began, of text or of a number, or it ended.
 EM_JS(void, tellLineEntry, (int running, int number), {
-    if (Module.vortanLineEntry) Module.vortanLineEntry(running ? (number ? 'number' : 'text') : '');
+    if (Module.vortanLineEntry) Module.vortanLineEntry(running ? (number ? "number" : "text") : "");
 });
 
 } // namespace
