@@ -35,6 +35,9 @@ status=0
 [ "$status" = 2 ] &&
     [ "$(cat "$work/window.err")" = "vortan: this build has no window: it plays in the terminal alone (built with -DVORTAN_WINDOW=OFF)" ] ||
     fail "--window: status $status, $(cat "$work/window.err")"
+help=$("$build/vortan" --help)
+grep -q 'This build has neither the window nor a sound card' <<<"$help" ||
+    fail "--help promises a sound device: $(tail -n 2 <<<"$help")"
 
 DESTDIR=$work/root cmake --install "$build" >/dev/null
 installed=$(cd "$work/root" && find . -type f | sort | tr '\n' ' ')
