@@ -12,7 +12,10 @@ signals=(HUP INT QUIT ILL TRAP ABRT BUS FPE USR1 SEGV USR2 PIPE ALRM TERM STKFLT
     VTALRM PROF IO PWR SYS)
 for ((n = $(kill -l RTMIN); n <= $(kill -l RTMAX); n++)); do signals+=("$n"); done
 
-printf 'set -g default-terminal screen-256color\nset -g status off\n' >"$e2e_dir/tmux.conf"
+# The server stays between the batches: one that exits with the batch's last session may
+# still hold its socket when the next batch's first session asks for it.
+printf 'set -g default-terminal screen-256color\nset -g status off\nset -g exit-empty off\n' \
+    >"$e2e_dir/tmux.conf"
 tmux_() { tmux -L "$e2e_socket" -f "$e2e_dir/tmux.conf" "$@"; }
 
 start_one() { # signal
