@@ -14,6 +14,7 @@
 #include "console/console.h"
 #include "console/sound.h"
 #include "editions/sound_card/sdl_tone_output.h"
+#include "sdl_disk_audio.h"
 #include "testing/real_clock_device.h"
 
 namespace {
@@ -64,13 +65,8 @@ void waitForSilence(RealClockDevice& device, ToneOutput& output) {
 } // namespace
 
 TEST(SdlDiskAudio, TheSirenAndATuneReachTheCardUnbrokenAtTheirPitchesAndLengths) {
-    const std::string path =
-        ::testing::TempDir() + "vortan_disk_audio" + std::to_string(getpid()) + ".raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
-    std::unique_ptr<SdlToneOutput> output = SdlToneOutput::open();
-    unsetenv("SDL_AUDIODRIVER");
-    unsetenv("SDL_DISKAUDIOFILE");
+    DiskAudio audio = openDiskAudio("vortan_disk_audio");
+    std::unique_ptr<SdlToneOutput>& output = audio.output;
     ASSERT_TRUE(output) << "SDL's disk audio driver did not open";
     const int rate = output->sampleRate();
     ASSERT_EQ(rate, 48000);
@@ -89,13 +85,8 @@ TEST(SdlDiskAudio, TheSirenAndATuneReachTheCardUnbrokenAtTheirPitchesAndLengths)
     sound.music = MusicState{};
     playMusic(console, sound, tune::kElected);
     waitForSilence(device, *output);
-    output.reset();
 
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-    std::remove(path.c_str());
-    std::vector<std::int16_t> s(bytes.size() / 2);
-    std::memcpy(s.data(), bytes.data(), s.size() * 2);
+    const std::vector<std::int16_t> s = playedSamples(audio);
     std::vector<Segment> runs = segmentsOf(s);
     ASSERT_GE(runs.size(), 4u);
     std::size_t r = runs[0].sounding ? 0 : 1;

@@ -22,6 +22,7 @@
 #include "console/sound.h"
 #include "editions/sound_card/sdl_tone_output.h"
 #include "editions/window/window_device.h"
+#include "sdl_disk_audio.h"
 
 namespace {
 
@@ -173,13 +174,8 @@ TEST_F(WindowDeviceTest, AMinimisedWindowDrawsNothingUntilItIsShownAgain) {
 // Nobody sees a minimised window, but the player still hears it: a tune played meanwhile
 // reaches the sound card (SDL's disk driver) whole, at its own pace, while nothing is drawn.
 TEST_F(WindowDeviceTest, AMinimisedWindowDrawsNothingWhileATunePlaysOn) {
-    const std::string path =
-        ::testing::TempDir() + "vortan_minimised_tune" + std::to_string(getpid()) + ".raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
-    std::unique_ptr<SdlToneOutput> output = SdlToneOutput::open();
-    unsetenv("SDL_AUDIODRIVER");
-    unsetenv("SDL_DISKAUDIOFILE");
+    DiskAudio audio = openDiskAudio("vortan_minimised_tune");
+    std::unique_ptr<SdlToneOutput>& output = audio.output;
     ASSERT_TRUE(output) << "SDL's disk audio driver did not open";
     output->start({});
 
@@ -209,14 +205,9 @@ TEST_F(WindowDeviceTest, AMinimisedWindowDrawsNothingWhileATunePlaysOn) {
     EXPECT_EQ(output->unfinished(), 0) << "the tune went on playing while the window was minimised";
     EXPECT_GE(device.nowMicros() - start, units * 2500 * 9 / 10) << "the tune kept its own pace";
     EXPECT_EQ(device.statistics().framesDrawn, drawn) << "a minimised window drew";
-    output.reset();
 
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-    std::remove(path.c_str());
     std::int64_t sounding = 0;
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-        sounding += bytes[i] != 0 || bytes[i + 1] != 0;
+    for (const std::int16_t sample : playedSamples(audio)) sounding += sample != 0;
     std::int64_t soundingUnits = 0;
     for (const Tone& tone : tune) soundingUnits += tone.hertz != 0 ? tone.units : 0;
     EXPECT_NEAR(static_cast<double>(sounding), static_cast<double>(soundingUnits * 120),
