@@ -94,39 +94,49 @@ await runPageTest('web sound', {'/': path.resolve(pageDir)}, async ({browser, ur
   await game.waitFor('Bytes frei');
   await game.enter('varius');
   await game.waitFor('aetas:  31');
-  // Whatever sounded before the siren has been played.
-  await page.waitForFunction(() => Module.vortanToneStatistics().framesPlayed ===
-                                   Module.vortanToneStatistics().framesScheduled,
-                             {polling: 50, timeout: 10000});
-  const before = await page.evaluate(() => Module.vortanToneStatistics());
-  await game.press('5');
-  await game.waitFor('quem magistratum ambire vis ?');
-  await game.press('1');
-  await game.waitFor('non sufficiunt !');
-  for (let i = 0; i < 5; ++i) {
-    await page.evaluate(() => {
-      const end = performance.now() + 150;
-      while (performance.now() < end) {}
-    });
-    await new Promise((resolve) => setTimeout(resolve, 200));
-  }
-  await game.waitFor('aetas:  31');
-  try {
-    await page.waitForFunction(() => Module.vortanToneStatistics().framesPlayed ===
-                                     Module.vortanToneStatistics().framesScheduled,
-                               {polling: 50, timeout: 10000});
-  } catch (error) {
-    fail(`the voice never played what it was handed: ` +
-         JSON.stringify(await page.evaluate(() => Module.vortanToneStatistics())));
-  }
-  const after = await page.evaluate(() => Module.vortanToneStatistics());
   const rate = await page.evaluate(() => Module.vortanSampleRate());
-  const tones = after.tonesScheduled - before.tonesScheduled;
-  const seconds = (after.framesScheduled - before.framesScheduled) / rate;
-  if (tones < 146 || seconds < 3.5)
-    fail(`the siren went to Web Audio as ${tones} tones of ${seconds} s`);
-  if (after.gaps !== 0)
-    fail(`${after.gaps} gaps in the sound, the longest ${after.longestGapFrames} samples`);
+  const statistics = () => page.evaluate(() => Module.vortanToneStatistics());
+  // The voice's figures once it has played everything it was handed.
+  async function allPlayed(what) {
+    try {
+      await page.waitForFunction(() => Module.vortanToneStatistics().framesPlayed ===
+                                       Module.vortanToneStatistics().framesScheduled,
+                                 {polling: 50, timeout: 10000});
+    } catch (error) {
+      fail(`${what} never played what it was handed: ${JSON.stringify(await statistics())}`);
+    }
+    return statistics();
+  }
+  // A lost election, with `meanwhile` done while its siren sounds: the siren reaches Web Audio
+  // whole, as 146 tones or more over 3.5 s or more, and plays with no gap.
+  async function sirenPlays(where, before, meanwhile) {
+    await game.press('5');
+    await game.waitFor('quem magistratum ambire vis ?');
+    await game.press('1');
+    await game.waitFor('non sufficiunt !');
+    await meanwhile();
+    await game.waitFor('aetas:  31');
+    const after = await allPlayed(`${where}, the voice`);
+    const tones = after.tonesScheduled - before.tonesScheduled;
+    const seconds = (after.framesScheduled - before.framesScheduled) / rate;
+    if (tones < 146 || seconds < 3.5)
+      fail(`${where}, the siren went to Web Audio as ${tones} tones of ${seconds} s`);
+    if (after.gaps !== 0)
+      fail(`${where}, ${after.gaps} gaps in the sound, the longest ${after.longestGapFrames} samples`);
+    return after;
+  }
+
+  // Whatever sounded before the siren has been played.
+  const before = await allPlayed('before the siren, the voice');
+  const after = await sirenPlays('with the page\'s thread blocked', before, async () => {
+    for (let i = 0; i < 5; ++i) {
+      await page.evaluate(() => {
+        const end = performance.now() + 150;
+        while (performance.now() < end) {}
+      });
+      await new Promise((resolve) => setTimeout(resolve, 200));
+    }
+  });
 
   // In a hidden tab nothing is drawn, and the siren of a second defeat still plays to its end
   // there, every tone handed over in time.
@@ -135,25 +145,7 @@ await runPageTest('web sound', {'/': path.resolve(pageDir)}, async ({browser, ur
     document.dispatchEvent(new Event('visibilitychange'));
   });
   const putsHidden = await page.evaluate(() => Module.vortanStatistics.canvasPuts);
-  await game.press('5');
-  await game.waitFor('quem magistratum ambire vis ?');
-  await game.press('1');
-  await game.waitFor('non sufficiunt !');
-  await game.waitFor('aetas:  31');
-  try {
-    await page.waitForFunction(() => Module.vortanToneStatistics().framesPlayed ===
-                                     Module.vortanToneStatistics().framesScheduled,
-                               {polling: 50, timeout: 10000});
-  } catch (error) {
-    fail(`a hidden tab never played the siren: ` +
-         JSON.stringify(await page.evaluate(() => Module.vortanToneStatistics())));
-  }
-  const hidden = await page.evaluate(() => Module.vortanToneStatistics());
-  const hiddenTones = hidden.tonesScheduled - after.tonesScheduled;
-  const hiddenSeconds = (hidden.framesScheduled - after.framesScheduled) / rate;
-  if (hiddenTones < 146 || hiddenSeconds < 3.5)
-    fail(`in a hidden tab the siren went to Web Audio as ${hiddenTones} tones of ${hiddenSeconds} s`);
-  if (hidden.gaps !== 0) fail(`${hidden.gaps} gaps in the sound of a hidden tab`);
+  await sirenPlays('in a hidden tab', after, async () => {});
   const putsAfter = await page.evaluate(() => Module.vortanStatistics.canvasPuts);
   if (putsAfter !== putsHidden) fail(`a hidden tab drew ${putsAfter - putsHidden} times`);
   if (game.errors.length) fail(`errors on the page: ${game.errors.join('; ')}`);
