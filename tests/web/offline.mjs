@@ -176,6 +176,12 @@ try {
                                     !document.getElementById('download').disabled,
                               {timeout: 5000})
       .catch(() => fail('the game saved in the sandboxed page is not there to download'));
+  // A frame without modals answers confirm() with no at once: the page asks on its own.
+  await frame.click('#delete');
+  await frame.click('#delete-yes');
+  await frame.waitForFunction(() => document.getElementById('saves').options.length === 0,
+                              {timeout: 5000})
+      .catch(() => fail('the game saved in the sandboxed page cannot be deleted'));
   clean();
   console.log('web offline: ok');
 } catch (error) {

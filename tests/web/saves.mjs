@@ -191,12 +191,17 @@ await runPageTest('web saves', {'/': path.resolve(pageDir)}, async ({browser, ur
     fail(`after the uploads IndexedDB holds ${names}`);
   if (await load(third, '7', 'a\\b') !== '33') fail(`a\\b loaded: ${await age(third)}`);
 
-  // A deletion asks first; only a yes deletes.
+  // A deletion asks first, in the page (no dialog of the browser's); only a yes deletes.
   await third.page.select('#saves', 'alpha.vrt');
-  third.page.once('dialog', (question) => question.dismiss());
+  third.page.on('dialog', (dialog) => fail(`a dialog of the browser's: ${dialog.message()}`));
   await third.page.click('#delete');
-  third.page.once('dialog', (question) => question.accept());
+  const question = await third.page.$eval('#delete-question', (q) => q.textContent);
+  if (question !== 'ludum alpha.vrt reapse delere ?') fail(`the question: ${question}`);
+  await third.page.click('#delete-no');
+  if (!(await third.page.$eval('#delete-ask', (ask) => ask.hidden))) fail('the question stays');
+  if (!('/ludi/alpha.vrt' in (await records(third)).all)) fail('a no deleted alpha.vrt');
   await third.page.click('#delete');
+  await third.page.click('#delete-yes');
   await waitForOption(third, 'alpha.vrt', false);
   if ('/ludi/alpha.vrt' in (await records(third)).all) fail('alpha.vrt is still stored');
   if (!(await options(third)).includes('beta.vrt')) fail(`the list: ${await options(third)}`);

@@ -298,10 +298,25 @@
     canvas.focus();
   }
 
-  function remove() {
-    var name = element('saves').value;
-    if (!name || !confirm('ludum ' + name + ' reapse delere ?')) return;
-    saves.remove(name).then(function (removed) { tell(removed ? '' : NOT_STORED); });
+  // A deletion asks first, in the page itself: a frame sandboxed without modals answers every
+  // confirm() with no at once, so there the game could never be deleted.
+  var toDelete = '';
+
+  function askDelete() {
+    toDelete = element('saves').value;
+    if (!toDelete) return;
+    element('delete-question').textContent = 'ludum ' + toDelete + ' reapse delere ?';
+    element('delete-ask').hidden = false;
+    element('delete-no').focus();
+  }
+
+  function answerDelete(yes) {
+    var name = toDelete;
+    toDelete = '';
+    element('delete-ask').hidden = true;
+    if (yes && name) {
+      saves.remove(name).then(function (removed) { tell(removed ? '' : NOT_STORED); });
+    }
     canvas.focus();
   }
 
@@ -410,7 +425,9 @@
       canvas.focus();
     });
     element('download').addEventListener('click', download);
-    element('delete').addEventListener('click', remove);
+    element('delete').addEventListener('click', askDelete);
+    element('delete-yes').addEventListener('click', function () { answerDelete(true); });
+    element('delete-no').addEventListener('click', function () { answerDelete(false); });
     element('upload').addEventListener('change', upload);
     // Another tab may have saved, uploaded or deleted meanwhile.
     window.addEventListener('focus', function () { refreshSaves(); });
