@@ -20,6 +20,7 @@ set(VORTAN_PORTABLE_TESTS
     line_entry_screen_test.cpp
     main_menu_test.cpp
     market_test.cpp
+    memory_file_system_test.cpp
     number_form_test.cpp
     opening_examination_test.cpp
     opening_intro_test.cpp

@@ -6,10 +6,10 @@
 #include <iterator>
 #include <string>
 
+#include "devices/memory_file_system.h"
 #include "game_fixture.h"
 #include "game_loop.h"
 #include "recording/fast_replay.h"
-#include "recording/fast_replay_devices.h"
 #include "recording/recording_format.h"
 #include "recording/recording_seams.h"
 
@@ -144,7 +144,7 @@ TEST(Recordings, AFastReplayWritesTheTranscriptOfItsRun) {
         career.script(t.device, t.dice);
         std::string played;
         TranscriptDevice device(t.device, [&played](std::string_view entry) { played += entry; });
-        MemoryFiles files; // the replay's, which name their folder as the disk does not
+        MemoryFileSystem files; // the replay's, which name their folder as the disk does not
         Game game(device, t.tones, files, t.dice);
         runGame(game, {ScreenId::intro});
         device.writeDue();

@@ -2,7 +2,7 @@
 // The seam of the saved games' files: at most one file open at a time, and every operation
 // reports whether it worked. The terminal and the window keep them on the disk
 // (devices/disk_file_system), the web page in the browser (editions/web/web_file_system),
-// the tests in memory (testing/headless_file_system).
+// a replay and the tests in memory (devices/memory_file_system).
 
 #include <cstddef>
 #include <cstdint>

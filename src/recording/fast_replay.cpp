@@ -4,6 +4,7 @@
 #include "console/cp437.h"
 #include "console/number_form.h"
 #include "console/screen_text.h"
+#include "devices/memory_file_system.h"
 #include "game_loop.h"
 #include "recording/fast_replay_devices.h"
 #include "recording/replay.h"
@@ -14,7 +15,7 @@ ReplayOutcome replayFast(const Recording& recording, const TranscriptWrite& tran
     ReplayingDevice device(clock, script);
     TranscriptDevice transcribing(device, transcript);
     VirtualClockTones tones(clock);
-    MemoryFiles files;
+    MemoryFileSystem files;
     ReplayingDice dice(script);
     Game game(transcript ? static_cast<Device&>(transcribing) : device, tones, files, dice);
     ReplayOutcome outcome;

@@ -1,15 +1,13 @@
 #pragma once
-// The devices of a replay at full speed: a clock that every wait advances at once, a tone
-// generator that drains on that clock in silence, and saved games in memory, so that a
-// replay never touches the player's disk.
+// The devices of a replay at full speed: a clock that every wait advances at once, and a tone
+// generator that drains on that clock in silence. Its saved games stay in memory
+// (devices/memory_file_system).
 
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <string>
 
 #include "console/device.h"
-#include "console/file_system.h"
 #include "console/tone_output.h"
 
 class VirtualClockDevice : public Device {
@@ -46,21 +44,4 @@ class VirtualClockTones : public ToneOutput {
 
     Device& clock_;
     std::deque<Queued> queued_;
-};
-
-class MemoryFiles : public FileSystem {
-  public:
-    bool create(const std::string& name) override;
-    bool write(std::string_view text) override;
-    bool open(const std::string& name) override;
-    std::optional<std::size_t> read(char* buffer, std::size_t size) override;
-    bool close() override;
-    std::optional<FileListing> list(std::string_view pattern) override;
-
-  private:
-    enum class Mode { closed, writing, reading };
-    std::map<std::string, std::string> files_;
-    Mode mode_ = Mode::closed;
-    std::string name_;
-    std::string content_; // being written, or left to read
 };

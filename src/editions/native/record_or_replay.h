@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "devices/memory_file_system.h"
 #include "editions/native/command_line.h"
-#include "recording/fast_replay_devices.h"
 #include "recording/recording_seams.h"
 #include "recording/replay.h"
 
@@ -38,7 +38,7 @@ class RecordOrReplay {
     std::optional<DiceRecorder> diceRecorder_;
     std::optional<ReplayingDevice> replayingDevice_;
     std::optional<ReplayingDice> replayingDice_;
-    MemoryFiles memoryFiles_;
+    MemoryFileSystem memoryFiles_;
 };
 
 // Reads the recording at the path; none, with the line to print, when it is none.
