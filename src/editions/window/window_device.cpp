@@ -85,16 +85,16 @@ void WindowDevice::draw(std::int64_t now) {
     drawn_ = shown_;
     if (rows != 0) {
         ++statistics_.framesDrawn;
-        show(rows);
+        if (show(rows)) presentLog_.picture(now, steadyMicros(), shown_);
     }
     // Paced from the end of the drawing: the game keeps a frame's time to itself, however
     // slow the display is, and the next picture shows where its clock has got to.
     frameDrawn(pacer_, phase, steadyMicros());
 }
 
-void WindowDevice::show(FrameRows rows) {
+bool WindowDevice::show(FrameRows rows) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (surface == nullptr || surface->format->BytesPerPixel != 4) return;
+    if (surface == nullptr || surface->format->BytesPerPixel != 4) return false;
     const FramePlacement placement =
         placeFrame(surface->w, surface->h, frame_.width, options_.fourByThree);
     if (wholeWindow_ || placement != placement_) {
@@ -120,6 +120,7 @@ void WindowDevice::show(FrameRows rows) {
     }
     placement_ = placement;
     wholeWindow_ = false;
+    return true;
 }
 
 // The window's own events: drawn whole when shown again or resized, nothing while nobody can
@@ -221,6 +222,7 @@ void WindowDevice::present(const Screen& screen) {
     if (screen.revision == presentedRevision_) return;
     presentedRevision_ = screen.revision;
     shown_ = screen;
+    presentLog_.screen(steadyMicros(), shown_);
     pacer_.changed = true;
     drawIfDue(steadyMicros());
 }

@@ -9,6 +9,7 @@
 #include "console/device.h"
 #include "console/key_queue.h"
 #include "console/screen.h"
+#include "editions/window/present_log.h"
 #include "editions/window/window_options.h"
 #include "editions/window/window_picture.h"
 #include "picture/frame_pacer.h"
@@ -56,7 +57,8 @@ class WindowDevice : public Device {
     void handleWindowEvent(const SDL_WindowEvent& event);
     void drawIfDue(std::int64_t now);
     void draw(std::int64_t now);
-    void show(FrameRows rows);
+    // Puts the frame's rows on the display; false when the window has no surface to take them.
+    bool show(FrameRows rows);
     TextCells textCells() const {
         return options_.nineDots ? TextCells::nineDots : TextCells::eightDots;
     }
@@ -75,4 +77,5 @@ class WindowDevice : public Device {
     bool swallowText_ = false; // the text input of a key press that already gave a key
     bool closed_ = false;
     WindowStatistics statistics_;
+    PresentLog presentLog_;
 };
