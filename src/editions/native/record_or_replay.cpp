@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <memory>
 
 #include "console/exit_status.h"
 #include "devices/transcript_file.h"
@@ -12,26 +12,33 @@
 namespace {
 
 // Far beyond the longest career anyone plays: a larger file is no recording.
-constexpr std::streamsize kLargestRecording = 256 << 20;
+constexpr std::size_t kLargestRecording = 256 << 20;
+
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
 
 } // namespace
 
 std::optional<Recording> readRecording(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
+    // stdio rather than a stream: a file stream would bring std::locale's machinery into a
+    // program that has no other use for it.
+    const std::unique_ptr<std::FILE, CloseFile> in(std::fopen(path.c_str(), "rb"));
     if (!in) {
         error = "cannot read " + path + ": " + std::strerror(errno);
         return std::nullopt;
     }
     std::string text;
     char block[65536];
-    while (in.read(block, sizeof block) || in.gcount() > 0) {
-        text.append(block, static_cast<std::size_t>(in.gcount()));
-        if (static_cast<std::streamsize>(text.size()) > kLargestRecording) {
+    std::size_t got = 0;
+    while ((got = std::fread(block, 1, sizeof block, in.get())) > 0) {
+        text.append(block, got);
+        if (text.size() > kLargestRecording) {
             error = path + " is not a recording: it is far too large";
             return std::nullopt;
         }
     }
-    if (in.bad()) {
+    if (std::ferror(in.get())) {
         error = "cannot read " + path;
         return std::nullopt;
     }
