@@ -16,6 +16,7 @@
 #include "editions/native/after_first_screen.h"
 #include "editions/native/command_line.h"
 #include "editions/native/late_sound_card.h"
+#include "editions/native/module_window.h"
 #include "editions/native/record_or_replay.h"
 #include "editions/native/sdl_module_loader.h"
 #include "editions/native/sound_opening.h"
@@ -139,13 +140,14 @@ int main(int argc, char** argv) {
             // The sound opens before the window, on the thread that runs SDL's video. It
             // outlives the game, and closing it completes the recording on every way out.
             const OpenedAudio audio = openAudio(AudioOptions{line.mute, line.recordSound});
-            const std::unique_ptr<Device> window(
+            std::unique_ptr<Device> opened(
                 sdl->openWindow(WindowOptions{monochrome, line.fourByThree, line.nineDots}, why));
-            if (!window) throw DeviceUnusable(why);
-            Game game(transcript.device(seams.device(*window)), *audio.output, files, dice);
+            if (!opened) throw DeviceUnusable(why);
+            ModuleWindow window(*sdl, std::move(opened));
+            Game game(transcript.device(seams.device(window)), *audio.output, files, dice);
             const int status = runGame(game, {ScreenId::intro});
             transcript.finish();
-            sdl->holdLastScreen(*window, game.console.screen);
+            sdl->holdLastScreen(window.inModule(), game.console.screen);
             return finished(seams, transcript, game, status);
         }
         // A recording, or none of the sound card, is opened at once: what the recorder cannot
