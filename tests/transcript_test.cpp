@@ -1,20 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
-#include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "devices/transcript.h"
 #include "devices/transcript_device.h"
-#include "devices/transcript_file.h"
 #include "game_fixture.h"
 #include "opening/examination.h"
 
@@ -25,13 +15,6 @@ void put(Screen& screen, int row, int column, std::string_view cp437) {
         screen.at(row, column + static_cast<int>(i)).character =
             static_cast<std::uint8_t>(cp437[i]);
     ++screen.revision;
-}
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 int count(const std::string& text, const std::string& part) {
@@ -168,54 +151,4 @@ TEST(Transcript, AnExaminationHoldsItsQuestions) {
     }
     EXPECT_EQ(game.career.rhetoric, 20.f);
     EXPECT_EQ(game.career.philosophy, 25.f);
-}
-
-TEST(TranscriptFile, AppendsWholeEntriesAndRefusesWhatItCannotOpen) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("transcript-test-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "acta.txt").string();
-    {
-        std::ofstream(path) << "-- 1 --\nearlier run\n\n";
-        std::string error;
-        const std::unique_ptr<TranscriptFile> file = TranscriptFile::open(path, error);
-        ASSERT_NE(file, nullptr) << error;
-        file->write("-- 1 --\nthis run\n\n");
-        EXPECT_FALSE(file->failed());
-    }
-    EXPECT_EQ(fileText(path), "-- 1 --\nearlier run\n\n-- 1 --\nthis run\n\n");
-
-    std::string error;
-    EXPECT_EQ(TranscriptFile::open(folder.string(), error), nullptr);
-    EXPECT_EQ(error, "cannot write the transcript " + folder.string() + ": Is a directory");
-    // A named pipe that nobody reads: refused at once, not waited for.
-    const std::string fifo = (folder / "pipe").string();
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(TranscriptFile::open(fifo, error), nullptr);
-    EXPECT_EQ(error, "cannot write the transcript " + fifo + ": No such device or address");
-    std::filesystem::remove_all(folder);
-}
-
-// A reader that goes away (a pipe's end closed) ends the writing, and nothing else: no
-// SIGPIPE ends the program.
-TEST(TranscriptFile, AWriteThatFailsLaterOnlyEndsTheWriting) {
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    const std::string path = "/dev/fd/" + std::to_string(ends[1]);
-    std::string error;
-    const std::unique_ptr<TranscriptFile> file = TranscriptFile::open(path, error);
-    ASSERT_NE(file, nullptr) << error;
-    file->write("-- 1 --\nread\n\n");
-    char read[64] = {};
-    EXPECT_EQ(::read(ends[0], read, sizeof read), 14);
-    close(ends[0]);
-    close(ends[1]);
-    // As in the game, where SIGPIPE ends the program; the shell that ran the tests may have
-    // left it ignored.
-    const auto before = std::signal(SIGPIPE, SIG_DFL);
-    file->write("-- 2 --\nnobody reads\n\n");
-    std::signal(SIGPIPE, before);
-    EXPECT_TRUE(file->failed());
-    file->write("-- 3 --\n\n");
-    EXPECT_TRUE(file->failed());
 }

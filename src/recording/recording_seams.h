@@ -11,28 +11,16 @@
 #include "console/device.h"
 #include "console/dice.h"
 #include "console/forwarding_device.h"
+#include "devices/line_file.h"
 
 // Where the lines go: each is one whole line, written at once.
 using RecordLine = std::function<void(std::string_view line)>;
 
-// A file that holds each line as soon as it is written, so it is complete and valid however
-// the program ends (a signal included). A line that cannot be written ends the recording.
-class RecordingFile {
-  public:
-    // Creates the file and writes its first line; nullptr and the reason when it cannot.
-    static std::unique_ptr<RecordingFile> create(const std::string& path, std::string& error);
-    ~RecordingFile();
-    RecordingFile(const RecordingFile&) = delete;
-    RecordingFile& operator=(const RecordingFile&) = delete;
-
-    void write(std::string_view line);
-    bool failed() const { return failed_; }
-
-  private:
-    explicit RecordingFile(int fd) : fd_(fd) {}
-    int fd_;
-    bool failed_ = false;
-};
+// Creates the file of a recording and writes its first line; nullptr and the reason when it
+// cannot. Each line is in the file as soon as it is written, so the file is complete and
+// valid however the program ends (a signal included); a line that cannot be written ends the
+// recording.
+std::unique_ptr<LineFile> createRecording(const std::string& path, std::string& error);
 
 class KeysRecorder : public ForwardingDevice {
   public:

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "console/exit_status.h"
-#include "devices/transcript_file.h"
+#include "devices/line_file.h"
 #include "recording/fast_replay.h"
 
 namespace {
@@ -52,7 +52,7 @@ RecordOrReplay::RecordOrReplay(const CommandLine& line) {
     std::string error;
     if (line.record) {
         path_ = *line.record;
-        file_ = RecordingFile::create(path_, error);
+        file_ = createRecording(path_, error);
         if (!file_) throw DeviceUnusable(error);
     }
     if (line.replay) {
@@ -64,7 +64,7 @@ RecordOrReplay::RecordOrReplay(const CommandLine& line) {
 
 Device& RecordOrReplay::device(Device& edition) {
     if (file_) {
-        RecordingFile& file = *file_;
+        LineFile& file = *file_;
         return keysRecorder_.emplace(edition, [&file](std::string_view l) { file.write(l); });
     }
     if (script_) return replayingDevice_.emplace(edition, *script_);
@@ -73,7 +73,7 @@ Device& RecordOrReplay::device(Device& edition) {
 
 Dice& RecordOrReplay::dice(Dice& edition) {
     if (file_) {
-        RecordingFile& file = *file_;
+        LineFile& file = *file_;
         return diceRecorder_.emplace(edition, [&file](std::string_view l) { file.write(l); });
     }
     if (script_) return replayingDice_.emplace(*script_);
@@ -101,8 +101,9 @@ int RecordOrReplay::finish(int status) {
 int replayFastAndPrint(const std::string& path, const std::optional<std::string>& transcript) {
     std::string error;
     const std::optional<Recording> recording = readRecording(path, error);
-    std::unique_ptr<TranscriptFile> file;
-    if (recording && transcript) file = TranscriptFile::open(*transcript, error);
+    std::unique_ptr<LineFile> file;
+    if (recording && transcript)
+        file = LineFile::open(*transcript, LineFile::Opening::append, "transcript", error);
     if (!recording || (transcript && !file)) {
         std::fprintf(stderr, "vortan: %s\n", error.c_str());
         return kExitCannotStart;

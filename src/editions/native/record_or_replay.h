@@ -31,7 +31,7 @@ class RecordOrReplay {
     std::string complaint;
 
   private:
-    std::unique_ptr<RecordingFile> file_;
+    std::unique_ptr<LineFile> file_;
     std::string path_;
     std::unique_ptr<ReplayScript> script_;
     std::optional<KeysRecorder> keysRecorder_;

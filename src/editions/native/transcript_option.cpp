@@ -4,13 +4,13 @@ TranscriptOption::TranscriptOption(const CommandLine& line) {
     if (!line.transcript) return;
     path_ = *line.transcript;
     std::string error;
-    file_ = TranscriptFile::open(path_, error);
+    file_ = LineFile::open(path_, LineFile::Opening::append, "transcript", error);
     if (!file_) throw DeviceUnusable(error);
 }
 
 Device& TranscriptOption::device(Device& inner) {
     if (!file_) return inner;
-    TranscriptFile& file = *file_;
+    LineFile& file = *file_;
     return device_.emplace(inner, [&file](std::string_view entry) { file.write(entry); });
 }
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "devices/line_file.h"
 #include "devices/transcript_device.h"
-#include "devices/transcript_file.h"
 #include "editions/native/command_line.h"
 
 class TranscriptOption {
@@ -24,6 +24,6 @@ class TranscriptOption {
 
   private:
     std::string path_;
-    std::unique_ptr<TranscriptFile> file_;
+    std::unique_ptr<LineFile> file_;
     std::optional<TranscriptDevice> device_;
 };

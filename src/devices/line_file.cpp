@@ -1,4 +1,4 @@
-#include "devices/transcript_file.h"
+#include "devices/line_file.h"
 
 #include <cerrno>
 #include <cstring>
@@ -24,6 +24,7 @@ bool writeWithoutSigpipe(int fd, std::string_view text) {
         const timespec now{0, 0};
         while (sigtimedwait(&pipeOnly, nullptr, &now) == SIGPIPE) {
         }
+        errno = EPIPE; // the failure's reason, not the empty wait's
     }
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
     return written;
@@ -31,24 +32,26 @@ bool writeWithoutSigpipe(int fd, std::string_view text) {
 
 } // namespace
 
-std::unique_ptr<TranscriptFile> TranscriptFile::open(const std::string& path, std::string& error) {
+std::unique_ptr<LineFile> LineFile::open(const std::string& path, Opening opening,
+                                         const std::string& what, std::string& error) {
     // Not blocking at the open: a named pipe that nobody reads is refused at once. A terminal
     // named here never becomes the game's controlling terminal.
-    const int fd = ::open(path.c_str(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    const int start = opening == Opening::append ? O_APPEND : O_TRUNC;
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | start | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
     if (fd < 0) {
-        error = "cannot write the transcript " + path + ": " + std::strerror(errno);
+        error = "cannot write the " + what + " " + path + ": " + std::strerror(errno);
         return nullptr;
     }
-    // The writes block as usual: an entry always goes out whole.
+    // The writes block as usual: a line always goes out whole.
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return std::unique_ptr<TranscriptFile>(new TranscriptFile(fd));
+    return std::unique_ptr<LineFile>(new LineFile(fd));
 }
 
-TranscriptFile::~TranscriptFile() {
+LineFile::~LineFile() {
     ::close(fd_);
 }
 
-void TranscriptFile::write(std::string_view entry) {
-    if (!failed_ && !writeWithoutSigpipe(fd_, entry)) failed_ = true;
+void LineFile::write(std::string_view lines) {
+    if (!failed_ && !writeWithoutSigpipe(fd_, lines)) failed_ = true;
 }
