@@ -7,6 +7,12 @@ bool frameDue(const FramePacer& pacer, const Screen& shown, std::int64_t micros)
     return visibleBlinkPhase(shown, micros) != pacer.drawnPhase;
 }
 
+bool frameDueInWait(const FramePacer& pacer, const Screen& shown, std::int64_t micros,
+                    std::int64_t deadlineMicros) {
+    if (deadlineMicros >= 0 && micros >= deadlineMicros) return false;
+    return frameDue(pacer, shown, micros);
+}
+
 std::int64_t nextFrameDue(const FramePacer& pacer, const Screen& shown, std::int64_t micros) {
     if (pacer.changed) return std::max(micros, pacer.lastDrawMicros + pacer.frameMicros);
     return nextVisibleBlinkTurn(shown, micros);

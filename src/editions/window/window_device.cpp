@@ -205,7 +205,7 @@ bool WindowDevice::run(std::int64_t deadlineMicros, bool stopAtNewKey, bool stop
         while (SDL_PollEvent(&event)) handle(event);
         if (closed_) throw ProgramInterrupted{kExitInterrupted}; // as Ctrl+C in a line
         const std::int64_t now = steadyMicros();
-        drawIfDue(now);
+        if (visible_ && frameDueInWait(pacer_, shown_, now, deadlineMicros)) draw(now);
         if (stopAtNewKey && keys_.arrived != arrivedBefore) return true;
         if (stopWhenSeen && visible_) return false;
         if (deadlineMicros >= 0 && now >= deadlineMicros) return false;
