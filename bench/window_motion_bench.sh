@@ -4,7 +4,8 @@
 # intro, each picture's time and the step of the sweep it shows (the window's present log, a
 # bench build's VORTAN_PRESENT_LOG), against where the clock puts the sweep. The goal beside
 # each figure: no picture more than a display frame's worth (24 steps) behind, no leap beyond
-# that, no crawl.
+# that, no crawl. The log, not screenshots: a screenshot takes longer than a frame, asks the
+# same X server for its time, and could not say when the picture it caught went up.
 #   bash bench/window_motion_bench.sh build-bench/vortan
 set -euo pipefail
 binary=$(realpath "${1:-build/vortan}")
