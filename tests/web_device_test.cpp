@@ -7,9 +7,16 @@
 #include <map>
 #include <stdexcept>
 
+#include "career/game.h"
+#include "console/graphics.h"
+#include "console/pauses.h"
 #include "console/screen.h"
 #include "console/screen_text.h"
 #include "editions/web/web_device.h"
+#include "opening/intro.h"
+#include "testing/headless_file_system.h"
+#include "testing/headless_tone_output.h"
+#include "testing/scripted_dice.h"
 
 namespace {
 
@@ -38,14 +45,19 @@ struct FakePage {
                     frameTimes.push_back(now);
                     rowsShown.emplace_back(top, bottom);
                 },
-                [this](double millis, bool forKey) { wait(millis, forKey); },
+                [this](double millis, bool forKey, std::int64_t frameDue) {
+                    return wait(millis, forKey, frameDue);
+                },
                 [this] { return now; }, [this](const std::string& text) { texts.push_back(text); },
                 [this] { frameWanted = true; }};
     }
 
-    void wait(double millis, bool forKey) {
+    std::int64_t wait(double millis, bool forKey, std::int64_t frameDue) {
         waits.push_back({millis, forKey});
-        const std::int64_t until = millis < 0 ? -1 : now + static_cast<std::int64_t>(millis * 1000);
+        std::int64_t until = millis < 0 ? -1 : now + static_cast<std::int64_t>(millis * 1000);
+        // A wait for a display frame ends at the first refresh of its time or later.
+        if (frameDue >= 0)
+            until = (frameDue + kRefreshMicros - 1) / kRefreshMicros * kRefreshMicros;
         for (;;) {
             const std::int64_t keyDue = keys.empty() ? -1 : keys.begin()->first;
             const std::int64_t refresh = (now / kRefreshMicros + 1) * kRefreshMicros;
@@ -60,11 +72,11 @@ struct FakePage {
                 now = std::max(now, keyDue);
                 device->addKey(keys.begin()->second);
                 keys.erase(keys.begin());
-                return; // a key ends any wait; the device only looks for it when it asked
+                return -1; // a key ends any wait; the device only looks for it when it asked
             }
             if (until < 0) throw std::runtime_error("a wait without end and no key to come");
             now = until;
-            return;
+            return frameDue >= 0 ? until : -1;
         }
     }
 };
@@ -146,7 +158,7 @@ TEST(WebDevice, AQuicklyChangingScreenIsDrawnOncePerDisplayFrameAndItsLastPictur
 TEST(WebDevice, AHiddenPageDrawsNothingUntilItIsShownAgain) {
     PageDevice p;
     p.device.present(screenWith('a'));
-    sleepMicros(p.device, 20'000);
+    sleepMicros(p.device, 40'000);
     ASSERT_EQ(p.page.frames.size(), 1u);
     p.device.setPageShown(false);
     for (char c = 'b'; c <= 'z'; ++c) {
@@ -154,7 +166,7 @@ TEST(WebDevice, AHiddenPageDrawsNothingUntilItIsShownAgain) {
         sleepMicros(p.device, 50'000);
     }
     EXPECT_EQ(p.page.frames.size(), 1u);
-    EXPECT_EQ(p.page.now, 20'000 + 25 * 50'000) << "the clock goes on";
+    EXPECT_EQ(p.page.now, 40'000 + 25 * 50'000) << "the clock goes on";
     // A screen that only animates waits for its deadline, a key or the tab being shown.
     const std::size_t waits = p.page.waits.size();
     EXPECT_TRUE(p.device.runWhileUnseen(p.page.now + 1'000'000));
@@ -240,6 +252,49 @@ TEST(WebDevice, TheScreensTextGoesToThePageWhenItReadsDifferently) {
     sleepMicros(p.device, 100'000);
     ASSERT_EQ(p.page.texts.size(), 2u);
     EXPECT_EQ(p.page.texts[1], screenText(screen));
+}
+
+// The intro's sweep on the page: the game wakes at each display frame and runs the steps due
+// at its time, so every refresh while the line grows shows it, each standing the same time
+// ahead of its frame (the steps of one display frame of the game), never two frames' steps
+// fallen between two pictures.
+TEST(WebDevice, TheSweepShowsAtEachRefreshTheStepsDueAtItsTime) {
+    PageDevice p;
+    p.page.now = 1'000'123; // the page's clock runs apart from its refreshes
+    HeadlessToneOutput tones{p.device};
+    HeadlessFileSystem files;
+    ScriptedDice dice{p.device};
+    Game game{p.device, tones, files, dice};
+    ASSERT_TRUE(enterGraphicsMode(game.console));
+    const std::int64_t start = p.page.now;
+    EXPECT_FALSE(introPause(game).has_value());
+
+    constexpr int kUpperLineRow = 100;                 // pixel row 50, doubled
+    std::vector<std::pair<std::int64_t, int>> growing; // the picture's time, the line's length
+    for (std::size_t i = 0; i < p.page.frames.size(); ++i) {
+        if (p.page.rowsShown[i].first > kUpperLineRow ||
+            p.page.rowsShown[i].second <= kUpperLineRow)
+            continue;
+        const RgbaFrame& frame = p.page.frames[i];
+        int lit = 0;
+        for (int x = 0; x < frame.width; ++x) {
+            const std::uint8_t* pixel = &frame.bytes[(kUpperLineRow * frame.width + x) * 4];
+            lit += pixel[0] + pixel[1] + pixel[2] > 0 ? 1 : 0;
+        }
+        if (lit >= 600) break; // the line soon turns back: its pictures mix two passes
+        // A later put at the same refresh replaces what the frame shows.
+        if (!growing.empty() && growing.back().first == p.page.frameTimes[i]) growing.pop_back();
+        growing.emplace_back(p.page.frameTimes[i], lit);
+    }
+    ASSERT_GE(growing.size(), 20u) << "the first pass lasts 21 refreshes";
+    for (std::size_t i = 1; i < growing.size(); ++i)
+        EXPECT_EQ(growing[i].first - growing[i - 1].first, FakePage::kRefreshMicros)
+            << "no refresh without its picture, picture " << i;
+    for (const auto& [micros, lit] : growing) {
+        const std::int64_t ahead = lit * kSweepStepMicros - (micros - start);
+        EXPECT_GE(ahead, kDisplayFrameMicros - kSweepStepMicros) << "at " << micros;
+        EXPECT_LE(ahead, kDisplayFrameMicros + kSweepStepMicros) << "at " << micros;
+    }
 }
 
 TEST(WebDevice, AWaitForANewKeyPassesOverTheKeysAlreadyWaitingAndLeavesThem) {

@@ -5,6 +5,15 @@
 #include "console/screen_text.h"
 #include "devices/posix_helpers.h"
 
+namespace {
+
+// A wait after a change of one to two of the game's display frames (the intro gathers its
+// steps in them) ends at the page's display frame; shorter ones keep their own time.
+constexpr std::int64_t kShortestFrameWaitMicros = kDisplayFrameMicros;
+constexpr std::int64_t kLongestFrameWaitMicros = 2 * kDisplayFrameMicros;
+
+} // namespace
+
 void WebDevice::addKey(std::string key) {
     pushKey(keys_, std::move(key));
 }
@@ -50,7 +59,9 @@ void WebDevice::present(const Screen& screen) {
     shown_ = screen;
     presentedRevision_ = screen.revision;
     pacer_.changed = true;
-    if (pageShown_) page_.frameWanted();
+    presentedSinceWait_ = true;
+    // Within a display frame the picture is drawn before the game's next wait.
+    if (pageShown_ && displayFrameMicros_ < 0) page_.frameWanted();
 }
 
 void WebDevice::flush() {
@@ -62,8 +73,9 @@ bool WebDevice::runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) {
     const std::uint64_t arrivedBefore = keys_.arrived;
     for (;;) {
         std::int64_t now = nowMicros();
-        // A turn of what blinks, like every change, is drawn at the page's next display frame.
-        if (drawDue(now)) page_.frameWanted();
+        // A turn of what blinks, like every change, is drawn at the page's next display frame
+        // (within one, before the wait).
+        if (displayFrameMicros_ < 0 && drawDue(now)) page_.frameWanted();
         if (stopAtNewKey && keys_.arrived != arrivedBefore) return true;
         now = nowMicros();
         if (deadlineMicros >= 0 && now >= deadlineMicros) return false;
@@ -73,19 +85,36 @@ bool WebDevice::runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) {
         if (const std::int64_t turn = pageShown_ ? nextVisibleBlinkTurn(shown_, now) : -1;
             turn >= 0)
             wakeAt = wakeAt < 0 ? turn : std::min(wakeAt, turn);
-        const double millis = wakeAt < 0 ? -1.0 : std::max<double>(0, (wakeAt - now) / 1000.0);
-        page_.wait(millis, stopAtNewKey);
+        // The timers run on the browser's clock, not on the frame's.
+        const double millis =
+            wakeAt < 0 ? -1.0 : std::max<double>(0, (wakeAt - page_.now()) / 1000.0);
+        // A game that animates (presented, then sleeps a frame or two) wakes at the first
+        // display frame of its time and runs the steps due at that frame's time: each picture
+        // shows where the clock puts it, never two frames' steps at once.
+        const bool atFrame = pageShown_ && presentedSinceWait_ && wakeAt >= 0 &&
+                             wakeAt - now >= kShortestFrameWaitMicros &&
+                             wakeAt - now <= kLongestFrameWaitMicros;
+        presentedSinceWait_ = false;
+        // What the game presented since the display frame began goes on its picture before
+        // the page paints it.
+        if (displayFrameMicros_ >= 0) flush();
+        displayFrameMicros_ = page_.wait(millis, stopAtNewKey, atFrame ? wakeAt : -1);
     }
 }
 
 bool WebDevice::runWhileUnseen(std::int64_t deadlineMicros) {
     if (pageShown_) return false;
+    displayFrameMicros_ = -1;
     const std::int64_t now = nowMicros();
     if (deadlineMicros < 0 || now < deadlineMicros)
-        page_.wait(deadlineMicros < 0 ? -1.0 : (deadlineMicros - now) / 1000.0, true);
+        page_.wait(deadlineMicros < 0 ? -1.0 : (deadlineMicros - now) / 1000.0, true, -1);
     return true;
 }
 
+// Within a display frame's turn the clock stands at the frame's time, so the steps the game
+// runs are those due at the picture it draws; elsewhere it is the browser's.
 std::int64_t WebDevice::nowMicros() {
-    return page_.now();
+    const std::int64_t now = displayFrameMicros_ >= 0 ? displayFrameMicros_ : page_.now();
+    lastNowMicros_ = std::max(lastNowMicros_, now);
+    return lastNowMicros_;
 }

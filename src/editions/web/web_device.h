@@ -22,8 +22,10 @@ struct WebPage {
     // the frame's width.
     std::function<void(const RgbaFrame&, int top, int bottom)> show;
     // Returns after the time in milliseconds (negative: no limit), or sooner at the next key
-    // when asked to; meanwhile the browser runs its events, keys and sound included.
-    std::function<void(double millis, bool forKey)> wait;
+    // when asked to; meanwhile the browser runs its events, keys and sound included. Given a
+    // frame time (on now's clock; negative: none), it waits instead for the first display
+    // frame of that time or later and returns the frame's time; otherwise -1.
+    std::function<std::int64_t(double millis, bool forKey, std::int64_t frameDueMicros)> wait;
     // The browser's monotonic clock in microseconds.
     std::function<std::int64_t()> now;
     // The text of the screen the canvas shows (screenText's 25 lines), for screen readers:
@@ -77,6 +79,13 @@ class WebDevice : public Device {
     bool drawDue(std::int64_t now) const;
 
     WebPage page_;
+    // The time of the display frame at which the last wait ended (-1: it ended otherwise).
+    // Until the game's next wait its clock stands there, and what it presents goes on that
+    // frame's picture.
+    std::int64_t displayFrameMicros_ = -1;
+    std::int64_t lastNowMicros_ = 0; // the clock never goes back
+    // The game presented a change since its last wait: it animates.
+    bool presentedSinceWait_ = false;
     Screen shown_{};
     Screen drawn_{}; // what the canvas shows
     bool wholeCanvas_ = true;

@@ -102,16 +102,38 @@
     });
   };
 
-  // The game waits: for the time (negative: no limit), and for the next key when asked.
-  Module.vortanWait = function (millis, forKey) {
+  // A wait that ends at a display frame still ends this long after its time where no frame
+  // comes (the tab hidden meanwhile).
+  var FRAME_WAIT_SLACK_MILLIS = 50;
+  // A display frame's callbacks come this long after its time, or it is late.
+  var FRAME_LATE_MILLIS = 2;
+
+  // The game waits: for the time (negative: no limit), and for the next key when asked. An
+  // animating game waits instead for the first display frame whose time (requestAnimationFrame's,
+  // on performance.now()'s clock) is frameDue or later, and learns that time: it runs the steps
+  // due then and its picture goes on that frame. Resolves to the frame's time, or -1.
+  Module.vortanWait = function (millis, forKey, frameDue) {
     return new Promise(function (resolve) {
       var timer = null;
+      var frame = null;
       function done(value) {
         if (timer !== null) clearTimeout(timer);
+        if (frame !== null) cancelAnimationFrame(frame);
         if (wake === done) wake = null;
         resolve(value);
       }
-      if (millis >= 0) timer = setTimeout(done, millis, 0);
+      if (frameDue >= 0) {
+        var atDisplayFrame = function (time) {
+          frame = null;
+          // A frame that comes late (the page's thread was busy) shows the time it is drawn.
+          if (time >= frameDue) done(Math.max(time, performance.now() - FRAME_LATE_MILLIS));
+          else frame = requestAnimationFrame(atDisplayFrame);
+        };
+        frame = requestAnimationFrame(atDisplayFrame);
+        timer = setTimeout(done, frameDue - performance.now() + FRAME_WAIT_SLACK_MILLIS, -1);
+      } else if (millis >= 0) {
+        timer = setTimeout(done, millis, -1);
+      }
       if (forKey) wake = done;
     });
   };
@@ -228,7 +250,7 @@
     _free(text);
     if (taken) {
       if (Module.vortanKeyTaken) Module.vortanKeyTaken();
-      if (wake) wake(1);
+      if (wake) wake(-1);
     }
     return taken !== 0;
   }
@@ -437,7 +459,7 @@
       if (running) Module._vortanPageShown(shown ? 1 : 0);
       if (shown) {
         refreshSaves();
-        if (wake) wake(0);
+        if (wake) wake(-1);
       }
     });
     refreshSaves();

@@ -1,5 +1,7 @@
 #include "editions/web/page/web_page.h"
 
+#include <cmath>
+
 #include <emscripten.h>
 
 #include "editions/web/web_keys.h"
@@ -26,9 +28,10 @@ EM_JS(void, wantFrame, (), { Module.vortanFrameWanted(); });
 // The player's choice of the 9-dot cells, kept by the page from the last visit.
 EM_JS(int, pageChoosesNineDots, (), { return Module.vortanNineDotsChosen() ? 1 : 0; });
 
-// Resolves after the time (negative: never), or at the next key when asked to.
-EM_ASYNC_JS(int, waitForEvent, (double millis, int forKey),
-            { return await Module.vortanWait(millis, forKey != 0); });
+// Resolves after the time (negative: never), or at the next key when asked to; with a frame
+// time (not negative), at the first display frame of that time or later, to the frame's time.
+EM_ASYNC_JS(double, waitForEvent, (double millis, int forKey, double frameDueMillis),
+            { return await Module.vortanWait(millis, forKey != 0, frameDueMillis); });
 
 // A line entry began, of text or of a number, or it ended.
 EM_JS(void, tellLineEntry, (int running, int number), {
@@ -42,7 +45,11 @@ WebPage browserPage() {
         [](const RgbaFrame& frame, int top, int bottom) {
             showFrame(frame.bytes.data(), frame.width, kFrameHeight, top, bottom);
         },
-        [](double millis, bool forKey) { waitForEvent(millis, forKey ? 1 : 0); },
+        [](double millis, bool forKey, std::int64_t frameDueMicros) -> std::int64_t {
+            const double frame = waitForEvent(millis, forKey ? 1 : 0,
+                                              frameDueMicros < 0 ? -1.0 : frameDueMicros / 1000.0);
+            return frame < 0 ? -1 : std::llround(frame * 1000.0);
+        },
         [] { return static_cast<std::int64_t>(emscripten_get_now() * 1000.0); },
         [](const std::string& text) { showText(text.c_str()); },
         [] { wantFrame(); },
