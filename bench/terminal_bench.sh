@@ -4,9 +4,10 @@
 #   - time from start to the first complete screen (Escape at once skips the intro), and
 #     from the examination's last key to the complete first menu,
 #   - bytes written to the terminal when "8" redraws the menu,
-#   - the resident set at the main menu, muted and with sound (SDL's disk driver, writing to
-#     /dev/null, stands in for a sound card this machine may not have), and that of a C++
-#     program that only starts ncursesw, the floor under the muted figure.
+#   - the resident set at the main menu, muted and with sound (ALSA's file device, writing to
+#     /dev/null, stands in for a sound card this machine may not have, and so does SDL's disk
+#     driver where ALSA has no device), and that of a C++ program that only starts ncursesw,
+#     the floor under the muted figure.
 #   bash bench/terminal_bench.sh build/vortan
 set -euo pipefail
 binary=$(realpath "${1:-build/vortan}")
@@ -57,8 +58,17 @@ resident_at_menu() { # the goal in MB, what the run is, then the game's flags
     }' "/proc/$(game_pid)/status"
 }
 resident_at_menu 4 --mute --mute
-E2E_ENV="SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null" \
-    resident_at_menu 8 "with sound (SDL's disk driver)"
+# The player's asoundrc makes ALSA's default device a file device on a null one. It takes the
+# periods as fast as they come rather than at a card's pace, which costs processor time but
+# no memory.
+alsa_home="$e2e_dir/alsa-home"
+mkdir -p "$alsa_home"
+echo 'pcm.!default { type file; slave.pcm "null"; file "/dev/null"; format "raw" }' \
+    >"$alsa_home/.asoundrc"
+E2E_ENV="HOME=$alsa_home" resident_at_menu 8 "with sound (ALSA's file device)"
+# Where ALSA has no device the sound goes through the SDL module.
+E2E_ENV="SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null ALSA_CONFIG_PATH=/dev/null" \
+    resident_at_menu 8 "with sound (SDL's disk driver, ALSA without a device)"
 # The floor under the muted figure: a C++ program that only starts ncursesw and waits for a
 # key maps the same C and C++ libraries.
 baseline="$(dirname "$binary")/ncurses_baseline"

@@ -25,6 +25,7 @@ build_packages=(
     pkg-config
     libncurses-dev  # ncursesw, the terminal
     libsdl2-dev     # the sound card
+    libasound2-dev  # the terminal's sound card, on ALSA alone
     librsvg2-bin    # the icon's PNG sizes, drawn from its SVG at build time
     fonts-pc        # the PC glyphs of the pixel picture
     libfreetype-dev # rasterises them at build time

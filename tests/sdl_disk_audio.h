@@ -33,13 +33,18 @@ inline DiskAudio openDiskAudio(const std::string& name) {
     return audio;
 }
 
-// Closes the card, so that its last block is in the file, and takes the file's samples.
-inline std::vector<std::int16_t> playedSamples(DiskAudio& audio) {
-    audio.output.reset();
-    std::ifstream in(audio.path, std::ios::binary);
+// The samples a card wrote into a file of raw 16-bit samples, which then goes.
+inline std::vector<std::int16_t> takeRawSamples(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-    std::remove(audio.path.c_str());
+    std::remove(path.c_str());
     std::vector<std::int16_t> samples(bytes.size() / 2);
     std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
     return samples;
+}
+
+// Closes the card, so that its last block is in the file, and takes the file's samples.
+inline std::vector<std::int16_t> playedSamples(DiskAudio& audio) {
+    audio.output.reset();
+    return takeRawSamples(audio.path);
 }

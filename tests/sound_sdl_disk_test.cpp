@@ -1,5 +1,6 @@
-// The real output path end to end: SDL's "disk" driver writes every block the audio callback
-// produced into a file, which is read back and measured against the rules.
+// The real output paths end to end: SDL's "disk" driver writes every block the audio callback
+// produced into a file, and so does ALSA's "file" device every period the terminal's card
+// wrote; the file is read back and measured against the rules.
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,13 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <unistd.h>
 
 #include "career/tunes.h"
 #include "console/console.h"
 #include "console/sound.h"
+#include "editions/sound_card/alsa_tone_output.h"
 #include "editions/sound_card/sdl_tone_output.h"
 #include "sdl_disk_audio.h"
 #include "testing/real_clock_device.h"
@@ -60,6 +63,32 @@ Pitch measurePitch(const std::vector<std::int16_t>& s, std::size_t from, std::si
 void waitForSilence(RealClockDevice& device, ToneOutput& output) {
     while (output.unfinished() > 0) sleepMicros(device, 1000);
     sleepMicros(device, 60'000); // a few blocks of idle silence between the parts
+}
+
+// The runs of a tune from runs[r] on: sounding notes and silences (two silences in a row
+// make one), each as long as its units, each note at its pitch.
+void expectTune(const std::vector<std::int16_t>& s, const std::vector<Segment>& runs, std::size_t r,
+                const std::vector<Tone>& tune, int rate) {
+    const std::int64_t perUnit = 120;
+    std::vector<Tone> expected;
+    for (const Tone& t : tune) {
+        if (!expected.empty() && expected.back().hertz == 0 && t.hertz == 0)
+            expected.back().units += t.units;
+        else
+            expected.push_back(t);
+    }
+    expected.pop_back(); // the closing silence runs on into the idle time
+    ASSERT_GE(runs.size(), r + expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const Segment& run = runs[r + i];
+        ASSERT_EQ(run.sounding, expected[i].hertz != 0) << "entry " << i;
+        EXPECT_NEAR(static_cast<double>(run.length),
+                    static_cast<double>(expected[i].units * perUnit), 1.0)
+            << "entry " << i;
+        if (!run.sounding) continue;
+        const Pitch pitch = measurePitch(s, run.start, run.start + run.length, rate);
+        EXPECT_NEAR(pitch.hertz, expected[i].hertz, pitch.tolerance) << "entry " << i;
+    }
 }
 
 } // namespace
@@ -119,27 +148,30 @@ TEST(SdlDiskAudio, TheSirenAndATuneReachTheCardUnbrokenAtTheirPitchesAndLengths)
         half = 1;
     }
 
-    // The tune: sounding notes and silences (two silences in a row make one), each as long
-    // as its units, each note at its pitch.
+    // The tune: sounding notes and silences (two silences in a row make one).
     r += 2;
     ASSERT_FALSE(runs[r - 1].sounding);
-    std::vector<Tone> expected;
-    for (const Tone& t : tune) {
-        if (!expected.empty() && expected.back().hertz == 0 && t.hertz == 0)
-            expected.back().units += t.units;
-        else
-            expected.push_back(t);
-    }
-    expected.pop_back(); // the closing silence runs on into the idle time
-    ASSERT_GE(runs.size(), r + expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const Segment& run = runs[r + i];
-        ASSERT_EQ(run.sounding, expected[i].hertz != 0) << "entry " << i;
-        EXPECT_NEAR(static_cast<double>(run.length),
-                    static_cast<double>(expected[i].units * perUnit), 1.0)
-            << "entry " << i;
-        if (!run.sounding) continue;
-        const Pitch pitch = measurePitch(s, run.start, run.start + run.length, rate);
-        EXPECT_NEAR(pitch.hertz, expected[i].hertz, pitch.tolerance) << "entry " << i;
-    }
+    expectTune(s, runs, r, tune, rate);
+}
+
+// ALSA's "file" device writes each period to the file as the card takes it. Its "null" slave
+// takes them at once rather than at a card's pace, so the tune is queued whole before the
+// card starts, and what is checked is every sample the card is given, not the wall clock's
+// time between the periods, which only a real card sets.
+TEST(AlsaFileAudio, ATuneReachesTheCardAtItsPitchesAndLengths) {
+    const std::string path =
+        ::testing::TempDir() + "vortan_alsa_audio" + std::to_string(getpid()) + ".raw";
+    std::unique_ptr<AlsaToneOutput> output =
+        AlsaToneOutput::open("file:FILE=" + path + ",FORMAT=raw");
+    ASSERT_TRUE(output) << "ALSA's file device did not open";
+    ASSERT_EQ(output->sampleRate(), 48000);
+    EXPECT_LT(output->periodFrames(), 720) << "longer than the siren's shortest tone";
+    MusicState fresh;
+    const std::vector<Tone> tune = readMusicString(tune::kElected, fresh).tones;
+    for (const Tone& tone : tune) ASSERT_TRUE(output->tryQueue(tone));
+    output->start({});
+    while (output->unfinished() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    output.reset(); // the last period is in the file
+    const std::vector<std::int16_t> s = takeRawSamples(path);
+    expectTune(s, segmentsOf(s), 0, tune, 48000);
 }

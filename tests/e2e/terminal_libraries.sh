@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What the game in the terminal loads: muted, only the C and C++ libraries and ncursesw (and
-# in the test build the sanitizers' runtimes), no SDL; with sound, the SDL module once the
-# first screen is shown; without the module beside it, it plays all the same, in silence.
+# in the test build the sanitizers' runtimes), no SDL; with sound, the ALSA module and no SDL
+# where ALSA has a device, else the SDL module, once the first screen is shown; without the
+# modules beside it, it plays all the same, in silence.
 set -euo pipefail
 source "$(dirname "$0")/harness.bash"
 export ASAN_OPTIONS=detect_leaks=0
@@ -18,8 +19,22 @@ unexpected=$(libraries "$pid" |
 [ -z "$unexpected" ] || fail "muted, the game maps $(echo "$unexpected" | tr '\n' ' ')"
 libraries "$pid" | grep -q '^libncursesw\.so' || fail "no ncursesw among: $(libraries "$pid" | tr '\n' ' ')"
 
-# SDL's dummy driver stands in for a sound card.
-E2E_ENV="SDL_AUDIODRIVER=dummy" start_game "$binary"
+# ALSA's file device stands in for a sound card, through the player's asoundrc.
+mkdir "$e2e_dir/home"
+echo 'pcm.!default { type file; slave.pcm "null"; file "/dev/null"; format "raw" }' \
+    >"$e2e_dir/home/.asoundrc"
+E2E_ENV="HOME=$e2e_dir/home" start_game "$binary"
+wait_for "grex operis VORTAN"
+pid=$(game_pid)
+for ((i = 0; i < 100; i++)); do
+    libraries "$pid" | grep -q '^libvortan-alsa\.so$' && break
+    sleep 0.1
+done
+libraries "$pid" | grep -q '^libasound\.so' || fail "with ALSA, no libasound: $(libraries "$pid" | tr '\n' ' ')"
+! libraries "$pid" | grep -q '^libSDL2' || fail "with ALSA, SDL as well"
+
+# Where ALSA has no device, SDL's dummy driver stands in for a sound card.
+E2E_ENV="SDL_AUDIODRIVER=dummy ALSA_CONFIG_PATH=/dev/null" start_game "$binary"
 wait_for "grex operis VORTAN"
 pid=$(game_pid)
 for ((i = 0; i < 100; i++)); do

@@ -10,7 +10,9 @@ void LateSoundCard::beginOpening() {
     if (begun_) return;
     begun_ = true;
     // Without a recording the opened audio is the generator alone.
-    opening_ = std::thread([this] { output_ = openAudio(AudioOptions{}).output; });
+    opening_ = std::thread([this] {
+        output_ = openAudio(AudioOptions{false, std::nullopt, true}).output;
+    });
 }
 
 ToneOutput& LateSoundCard::opened() {

@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
         // write ends the program before the terminal is taken.
         const bool cardLater = !line.mute && !line.recordSound;
         const OpenedAudio audio =
-            cardLater ? OpenedAudio{} : openAudio(AudioOptions{line.mute, line.recordSound});
+            cardLater ? OpenedAudio{} : openAudio(AudioOptions{line.mute, line.recordSound, true});
         LateSoundCard lateCard;
         ToneOutput& tones = cardLater ? static_cast<ToneOutput&>(lateCard) : *audio.output;
         TerminalDevice terminal(TerminalOptions{monochrome, line.plain});

@@ -25,26 +25,46 @@ struct Loaded {
     std::string why;
 };
 
-Loaded load() {
+// Where `make install` and the package put a module, relative to the program (so the
+// installed tree may move), and beside the program, as in the build tree.
+std::vector<std::string> placesOf(const std::string& fileName) {
     const std::string folder = programFolder();
-    // Where `make install` and the package put it, relative to the program (so the installed
-    // tree may move), and beside the program, as in the build tree.
-    const std::string places[] = {
-        std::filesystem::path(folder + "/" VORTAN_SDL_MODULE_FROM_PROGRAM "/" VORTAN_SDL_MODULE)
-            .lexically_normal(),
-        folder + "/" VORTAN_SDL_MODULE};
-    for (const std::string& place : places) {
+    return {std::filesystem::path(folder + "/" VORTAN_SDL_MODULE_FROM_PROGRAM "/" + fileName)
+                .lexically_normal(),
+            folder + "/" + fileName};
+}
+
+// The entry of the first module of that name found, as what it gives; nullptr with the
+// reason in why when one is there but cannot be loaded, and nullptr with why empty when
+// there is none.
+template <typename Table>
+const Table* openModule(const std::string& fileName, const char* entryName, std::string& why) {
+    for (const std::string& place : placesOf(fileName)) {
         if (access(place.c_str(), F_OK) != 0) continue;
         // Never closed: the devices it makes live until the program ends.
         void* handle = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (handle == nullptr) return {nullptr, kCannotOpen + dlerror()};
-        const auto entry = reinterpret_cast<SdlModuleEntry>(dlsym(handle, kSdlModuleEntry));
-        if (entry == nullptr)
-            return {nullptr, kCannotOpen + place + " is no SDL module of this game"};
-        return {entry(), {}};
+        if (handle == nullptr) {
+            why = kCannotOpen + dlerror();
+            return nullptr;
+        }
+        using Entry = const Table* (*)();
+        const auto entry = reinterpret_cast<Entry>(dlsym(handle, entryName));
+        if (entry == nullptr) {
+            why = kCannotOpen + place + " is no module of this game";
+            return nullptr;
+        }
+        return entry();
     }
-    return {nullptr, missingWindowLine(WindowBuild{VORTAN_HAS_WINDOW != 0, VORTAN_WINDOW_PACKAGE},
-                                       places[0])};
+    return nullptr;
+}
+
+Loaded load() {
+    Loaded loaded;
+    loaded.module = openModule<SdlModule>(VORTAN_SDL_MODULE, kSdlModuleEntry, loaded.why);
+    if (loaded.module == nullptr && loaded.why.empty())
+        loaded.why = missingWindowLine(WindowBuild{VORTAN_HAS_WINDOW != 0, VORTAN_WINDOW_PACKAGE},
+                                       placesOf(VORTAN_SDL_MODULE)[0]);
+    return loaded;
 }
 
 } // namespace
@@ -53,4 +73,12 @@ const SdlModule* loadSdlModule(std::string& why) {
     static const Loaded loaded = load();
     why = loaded.why;
     return loaded.module;
+}
+
+const AlsaModule* loadAlsaModule() {
+    static const AlsaModule* const loaded = [] {
+        std::string why; // without it the sound goes through the SDL module
+        return openModule<AlsaModule>(VORTAN_ALSA_MODULE, kAlsaModuleEntry, why);
+    }();
+    return loaded;
 }

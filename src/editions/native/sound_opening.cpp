@@ -11,24 +11,43 @@ void appendToRecording(void* recorder, const std::int16_t* samples, std::size_t 
     static_cast<WavRecorder*>(recorder)->append(samples, count);
 }
 
+// The sound card and the function that starts it, from whichever module has one.
+struct Card {
+    std::unique_ptr<ToneOutput> output;
+    void (*start)(ToneOutput& card, SampleSink sink) = nullptr;
+};
+
+Card openCard(bool inTerminal, int& rate) {
+    if (inTerminal) {
+        if (const AlsaModule* alsa = loadAlsaModule()) {
+            std::unique_ptr<ToneOutput> card(alsa->openSoundCard(rate));
+            if (card) return {std::move(card), alsa->startSoundCard};
+        }
+    }
+    std::string why; // without the module the game is silent, as without a sound device
+    if (const SdlModule* sdl = loadSdlModule(why)) {
+        std::unique_ptr<ToneOutput> card(sdl->openSoundCard(rate));
+        if (card) return {std::move(card), sdl->startSoundCard};
+    }
+    return {};
+}
+
 } // namespace
 
 OpenedAudio openAudio(const AudioOptions& options) {
     OpenedAudio audio;
-    std::string why; // without the module the game is silent, as without a sound device
-    const SdlModule* sdl = options.mute ? nullptr : loadSdlModule(why);
     int rate = kPreferredSampleRate;
-    std::unique_ptr<ToneOutput> card(sdl != nullptr ? sdl->openSoundCard(rate) : nullptr);
+    Card card = options.mute ? Card{} : openCard(options.inTerminal, rate);
     if (options.recordPath) {
         std::string error;
         audio.recorder = WavRecorder::create(*options.recordPath, rate, error);
         if (!audio.recorder) throw DeviceUnusable(error); // the recording cannot be written
     }
-    if (card) {
+    if (card.output) {
         SampleSink sink;
         if (audio.recorder) sink = SampleSink{appendToRecording, audio.recorder.get()};
-        sdl->startSoundCard(*card, sink);
-        audio.output = std::move(card);
+        card.start(*card.output, sink);
+        audio.output = std::move(card.output);
     } else {
         audio.output = std::make_unique<SilentToneOutput>(options.mute, audio.recorder.get());
     }

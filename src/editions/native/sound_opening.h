@@ -1,5 +1,6 @@
 #pragma once
-// Chooses the tone generator for a run: the sound card (through the SDL module), or a silent
+// Chooses the tone generator for a run: the sound card (in the terminal through the ALSA
+// module, else and in the window through the SDL module), or a silent
 // one on the real clock when there is no sound device or the player asked for silence; and
 // the recording.
 
@@ -13,6 +14,7 @@
 struct AudioOptions {
     bool mute = false;                     // --mute
     std::optional<std::string> recordPath; // --record-sound FILE.wav
+    bool inTerminal = false;               // the ALSA module first, which spares the terminal SDL
 };
 
 // The generator is destroyed before the recording, which it feeds, and so completes it.
