@@ -22,7 +22,14 @@ std::unique_ptr<AlsaToneOutput> AlsaToneOutput::open(const std::string& name) {
     // libasound reports a missing card on the standard error while the device is looked for.
     QuietStandardError quiet;
     snd_pcm_t* pcm = nullptr;
-    if (snd_pcm_open(&pcm, name.c_str(), SND_PCM_STREAM_PLAYBACK, 0) < 0) return nullptr;
+    // Opened without waiting, so that a card another program holds is no card rather than a
+    // wait without end; the writes then block, which paces them.
+    if (snd_pcm_open(&pcm, name.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0)
+        return nullptr;
+    if (snd_pcm_nonblock(pcm, 0) < 0) {
+        snd_pcm_close(pcm);
+        return nullptr;
+    }
     // Resampled by ALSA where the card has another rate, so the rate is always the game's.
     snd_pcm_uframes_t buffer = 0;
     snd_pcm_uframes_t period = 0;
