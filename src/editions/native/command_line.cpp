@@ -202,8 +202,9 @@ std::string usageText() {
            "\n"
            "Options may be abbreviated while they stay unambiguous; -- ends the options.\n"
 #if VORTAN_HAS_WINDOW
-           "Tunes and tones play as a square wave on the default sound device (through SDL2).\n"
-           "Without one the game runs just the same, in silence.\n";
+           "Tunes and tones play as a square wave on the default sound device (through ALSA\n"
+           "in the terminal, SDL2 in the window). Without one the game runs just the same,\n"
+           "in silence.\n";
 #else
            "This build has neither the window nor a sound card: it plays in the terminal,\n"
            "in silence, with the same timing (--record-sound still writes what it sounds).\n";
