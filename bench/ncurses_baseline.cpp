@@ -1,6 +1,7 @@
 // The least a C++ program on ncursesw takes: it starts the screen in the locale's character
 // set, prints a line through a std::string and waits for a key. terminal_bench.sh measures
-// its resident set beside the game's, as the floor that the C and C++ libraries set.
+// its resident set beside the game's: the floor that the shared C and C++ libraries set, which
+// the game, linking its C++ runtime statically, goes below.
 
 #include <clocale>
 #include <string>
