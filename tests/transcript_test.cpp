@@ -6,6 +6,7 @@
 #include "devices/transcript.h"
 #include "devices/transcript_device.h"
 #include "game_fixture.h"
+#include "game_loop.h"
 #include "opening/examination.h"
 
 namespace {
@@ -130,9 +131,11 @@ TEST(Transcript, AnExaminationHoldsItsQuestions) {
                               "quinta quaestio:",
                               "a quo 'Summa contra Gentiles'conscripta est ?"})
         EXPECT_GE(count(text, shown), 1) << shown;
-    // The prompt, then the verdict under the typed answer: two entries a question, and none
-    // for the letters typed between.
-    EXPECT_EQ(count(text, "quod nomen gentile tibi est ?"), 2) << text;
+    // The prompt, the mocking's two steps and its joke name; then for each question the prompt
+    // and the verdict under the typed answer, and none for the letters typed between nor for
+    // the moment before "preme RETURNum !".
+    EXPECT_EQ(count(text, "quod nomen gentile tibi est ?"), 4) << text;
+    EXPECT_EQ(count(text, "multo nobilius est  ...äh..."), 1) << text;
     EXPECT_EQ(count(text, "      ? 7\n      ita est\n"), 1) << text;
     // Numbered in order, one write each, and never the same screen twice in a row.
     std::vector<std::string> entries;
@@ -151,4 +154,35 @@ TEST(Transcript, AnExaminationHoldsItsQuestions) {
     }
     EXPECT_EQ(game.career.rhetoric, 20.f);
     EXPECT_EQ(game.career.philosophy, 25.f);
+}
+
+// What a screen shows only while the game pauses, with no key to wait for, is in the transcript
+// too: a reader who follows it learns the verdicts, the elections' outcomes and the refusals,
+// and the death's line, which no key wait follows.
+TEST(Transcript, ScreensHeldForAPauseAreEntries) {
+    TestGame t;
+    std::string text;
+    TranscriptDevice device(t.device, [&](std::string_view entry) { text += entry; });
+    Game game(device, t.tones, t.files, t.dice);
+    CareerState& career = game.career;
+    career.age = 49.75;
+    career.money = 5000;
+    career.lastOffice = "nullum";
+    career.fullName = "Gaius Lapsus";
+    // A lost quaestorship, a praetorship refused, jeered games for all the money (a quarter
+    // older: 50), a year of study it cannot pay, then three months that bring the age past 50.
+    t.device.typeText("51"
+                      "52"
+                      "41110\r6"
+                      "2"
+                      "8");
+    t.dice.rig({4, 4, 6}); // the quarter: prices unchanged
+    EXPECT_EQ(runGame(game, {ScreenId::mainMenu}), 0);
+    device.writeDue();
+    for (const char* shown :
+         {"homines a quibus creatus es non sufficiunt !", "spes quaestoriae potestatis vana est.",
+          "prius quaestor creari debes !", "ludos apparas  5000 HS ...",
+          "... spectatores autem ludos tuos ridiculos putant.", "non fieri potest",
+          "VORTAN non factus mortuus es.", "VORTAN finitum est."})
+        EXPECT_GE(count(text, shown), 1) << shown << "\n" << text;
 }

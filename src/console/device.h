@@ -76,6 +76,10 @@ struct Device {
     // Ctrl+Z is a character of the line, while elsewhere a terminal takes it as the key that
     // suspends the program, and the page opens its on-screen keyboard only then.
     virtual void lineEntryRunning(LineEntryKind /*kind*/) {}
+
+    // Told when the game holds the screen for a counted pause of that many microseconds and
+    // reads no key meanwhile: a transcript keeps a screen that stood long enough to be read.
+    virtual void pauseBegins(std::int64_t /*micros*/) {}
 };
 
 // The waits of every screen, the same rules for every edition:

@@ -22,6 +22,7 @@ class ForwardingDevice : public Device {
     std::uint16_t equipmentWord() override { return device_.equipmentWord(); }
     bool canShowPixels() override { return device_.canShowPixels(); }
     void lineEntryRunning(LineEntryKind kind) override { device_.lineEntryRunning(kind); }
+    void pauseBegins(std::int64_t micros) override { device_.pauseBegins(micros); }
     bool runWhileUnseen(std::int64_t deadlineMicros) override {
         return device_.runWhileUnseen(deadlineMicros);
     }

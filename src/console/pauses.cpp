@@ -4,5 +4,7 @@
 
 void countPause(Console& console, int steps) {
     presentScreen(console);
-    if (steps > 0) sleepMicros(console.device, steps * kCountPauseStepMicros);
+    if (steps <= 0) return;
+    console.device.pauseBegins(steps * kCountPauseStepMicros);
+    sleepMicros(console.device, steps * kCountPauseStepMicros);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A device that passes everything on to another and keeps the transcript of the run: when the
-// game looks for a key or waits for one, the screen it showed last becomes an entry if its
-// text has changed, and the entry goes out whole.
+// game looks for a key, waits for one, or holds a screen for a pause long enough to read it,
+// the screen it showed last becomes an entry if its text has changed, and the entry goes out
+// whole.
 
 #include <functional>
 #include <string_view>
@@ -21,6 +22,7 @@ class TranscriptDevice : public ForwardingDevice {
     bool runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) override;
     std::string takeKey() override;
     void lineEntryRunning(LineEntryKind kind) override;
+    void pauseBegins(std::int64_t micros) override;
 
     // Writes the entry that the screen shown last is due, if any: once the game has ended,
     // its last screen is in the transcript too.

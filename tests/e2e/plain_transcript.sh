@@ -84,8 +84,9 @@ for question in "quod nomen gentile tibi est ?" "Quid est praenomen tuum ?" \
     "eruditio rhetorica unum" "VORTANem reapse finire ?"; do
     grep -qF -- "$question" "$e2e_dir/acta.txt" || fail "the transcript lacks '$question'"
 done
-# The letters of a typed name make no entries of their own.
-[ "$(grep -c "quod nomen gentile tibi est ?" "$e2e_dir/acta.txt")" = 2 ] ||
+# The letters of a typed name make no entries of their own: the page is there with its prompt,
+# with the mocking's two steps and with the joke name.
+[ "$(grep -c "quod nomen gentile tibi est ?" "$e2e_dir/acta.txt")" = 4 ] ||
     fail "the family name's page is in the transcript $(grep -c "quod nomen gentile" "$e2e_dir/acta.txt") times"
 ! grep -qP "$dots" "$e2e_dir/acta.txt" || fail "the transcript holds the intro's dots"
 echo "plain transcript: ok"
