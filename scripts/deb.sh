@@ -91,6 +91,12 @@ check() {
         "$root/both/usr/games/vortan" --window --mute 2>&1) || status=$?
     [ "$status" = 2 ] && [ "$said" = "vortan: cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)" ] ||
         fail "--window with both packages: status $status, $said"
+    # The packaged program and its modules each link the C++ runtime statically, as the test
+    # build does not: closing the window, whose request the SDL module hands back across the
+    # seam, ends the game as Ctrl+C does, and the terminal's sound comes through the ALSA module
+    # without SDL.
+    bash tests/e2e/window_close.sh "$root/both/usr/games/vortan" >/dev/null
+    bash tests/e2e/terminal_libraries.sh "$root/both/usr/games/vortan" >/dev/null
 
     # A plain build installed with DESTDIR holds the packages' files together, each in one of
     # them, less what debhelper adds to each (the copyright file, the changelog and lintian's
