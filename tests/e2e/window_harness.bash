@@ -7,8 +7,10 @@ xvfb_pid=
 game_pid=
 window=
 wm_pid=
-trap '[ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-      [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+# Each kill may find its process gone (a game that failed to start and was reaped): under
+# set -e that failure would end the trap there and leave the display running, which holds
+# the test's output open until ctest's timeout.
+trap 'for pid in "$game_pid" "$wm_pid" "$xvfb_pid"; do [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; done
       rm -rf "$work"' EXIT
 
 fail() {
