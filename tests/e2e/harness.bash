@@ -38,7 +38,8 @@ stty -g >"$e2e_dir/stty-before"
 env ${E2E_TERM:+TERM=$E2E_TERM} ${E2E_ENV:-} "$binary" $* 2>"$e2e_dir/stderr" ${E2E_STDOUT:+>"$E2E_STDOUT"}
 status=\$?
 while [ -n "${E2E_JOB_CONTROL:-}" ] && [ \$status = 148 ]; do # stopped by SIGTSTP
-    stty -g >"$e2e_dir/stty-stopped"
+    # whole or not at all: the test reads it as soon as it is there
+    stty -g >"$e2e_dir/stty-stopped.part" && mv "$e2e_dir/stty-stopped.part" "$e2e_dir/stty-stopped"
     while [ ! -e "$e2e_dir/continue" ]; do sleep 0.05; done
     rm -f "$e2e_dir/continue" "$e2e_dir/stty-stopped"
     fg >/dev/null
