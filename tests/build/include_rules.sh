@@ -23,9 +23,11 @@ while IFS= read -r list; do
         -o -type f \( -name '*.h' -o -name '*.cpp' \) -print)
     for source in "${sources[@]}"; do
         while IFS= read -r included; do
+            # its folder as dirname names it, without a process for each include
+            if [[ "$included" == */* ]]; then folder_of=${included%/*}; else folder_of=.; fi
             ok=0
             for prefix in "${allowed[@]}"; do
-                [[ "$included" == "$prefix" || "$(dirname "$included")" == "$prefix" ]] && ok=1
+                [[ "$included" == "$prefix" || "$folder_of" == "$prefix" ]] && ok=1
             done
             if [ "$ok" = 0 ]; then
                 echo "FAIL: src/${source#./} includes \"$included\", which src/${folder#./} may not" >&2
