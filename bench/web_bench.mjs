@@ -2,7 +2,7 @@
 // the page's load to its first screen, and the processor time of the browser's processes
 // while the game waits 5 s at the main menu and during 10 s of the intro's sweep, shown and
 // in a hidden tab, and beside it what a page that only changes two canvas rows a display frame
-// costs.
+// costs (drawn by the page, by a worker, or not at all).
 //   node bench/web_bench.mjs build-web build-web-test
 
 import fs from 'node:fs';
@@ -175,19 +175,28 @@ async function sweepMotion(browser, url) {
       return window.sweepPictures;
     });
     await page.close();
-    // Which pass a picture belongs to follows from the picture before: the lit length only
-    // grows within a rightward pass and only shrinks within a wiping one.
+    // Which pass a picture belongs to: the lit length only grows within a rightward pass and
+    // only shrinks within a wiping one, but a picture near a turn may show a line that went to
+    // the edge and back again (630 lit after 623: 10 steps into the wipe, or 6 more of the
+    // growth). Of the two readings it takes the one nearer to where the time since the
+    // picture before puts the line.
+    const stepOf = (pass, lit) =>
+      pass * kStepsPerPass + (pass % 2 === 0 ? Math.max(0, lit - 1) : kStepsPerPass - 1 - lit);
     let pass = 0;
-    let before = null;
     const steps = [];
     for (const [millis, lit] of pictures) {
-      if (before !== null) {
-        const growing = pass % 2 === 0;
-        if ((growing && lit < before) || (!growing && lit > before)) ++pass;
+      // The line wiped at the end of the second round ends the sweep: what follows (the pause's
+      // rest, the next credit's sweep on a clock of its own) does not move with this one.
+      if (pass === 3 && lit === 0) break;
+      if (steps.length > 0) {
+        const [beforeMillis, beforeStep] = steps[steps.length - 1];
+        const expected = beforeStep + (millis - beforeMillis) / kStepMillis;
+        const same = stepOf(pass, lit);
+        const next = stepOf(pass + 1, lit);
+        if (same < beforeStep || Math.abs(next - expected) < Math.abs(same - expected)) ++pass;
       }
-      before = lit;
-      const step = pass * kStepsPerPass + (pass % 2 === 0 ? Math.max(0, lit - 1) : kStepsPerPass - 1 - lit);
-      steps.push([millis, step]);
+      if (pass === 4) break;
+      steps.push([millis, stepOf(pass, lit)]);
     }
     const start = Math.min(...steps.map(([millis, step]) => millis - step * kStepMillis));
     let behind = 0;
@@ -208,20 +217,29 @@ async function sweepMotion(browser, url) {
 }
 
 // The floor under the sweep's figure: a page that does nothing but put two rows on its canvas
-// at every display frame (bench/frame_floor), over the same 10 s.
+// at every display frame (bench/frame_floor), over the same 10 s; beside it the same page
+// asking for the display frames and drawing nothing, and one whose worker puts the rows on the
+// canvas handed to it, which spares the page's own thread and compositor.
 async function frameFloor(browser) {
   const floor = await serve({'/': path.join(path.dirname(new URL(import.meta.url).pathname), 'frame_floor')});
-  const page = await browser.newPage();
-  await page.goto(floor.url);
-  await page.waitForFunction(() => window.framesDrawn > 10, {polling: 50});
-  const framesBefore = await page.evaluate(() => window.framesDrawn);
-  const used = await timeUsed(browser, kSweepMillis);
-  const frames = (await page.evaluate(() => window.framesDrawn)) - framesBefore;
-  const drawing = (used.renderer ?? 0) + (used['gpu-process'] ?? 0);
-  console.log(`a page that only puts two canvas rows at each of ${frames} display frames over ` +
-              `${kSweepMillis / 1000} s: renderer and GPU ${drawing.toFixed(2)} s (the browser's own ` +
-              `cost of the frames, under the sweep's); ${described(used)}`);
-  await page.close();
+  const kinds = [
+    ['', 'a page that only puts two canvas rows at each of'],
+    ['?frames', 'a page that asks for each of'],
+    ['?worker', 'a page whose worker puts two rows on the canvas handed to it at each of'],
+  ];
+  for (const [query, what] of kinds) {
+    const page = await browser.newPage();
+    await page.goto(floor.url + query);
+    await page.waitForFunction(() => window.framesDrawn > 10, {polling: 50});
+    const framesBefore = await page.evaluate(() => window.framesDrawn);
+    const used = await timeUsed(browser, kSweepMillis);
+    const frames = (await page.evaluate(() => window.framesDrawn)) - framesBefore;
+    const drawing = (used.renderer ?? 0) + (used['gpu-process'] ?? 0);
+    console.log(`${what} ${frames} display frames over ${kSweepMillis / 1000} s${query === '?frames' ? ', drawing nothing' : ''}: ` +
+                `renderer and GPU ${drawing.toFixed(2)} s (the browser's own cost of the frames, under ` +
+                `the sweep's); ${described(used)}`);
+    await page.close();
+  }
   floor.server.close();
 }
 

@@ -106,6 +106,10 @@ await runPageTest('web screen reader', {'/': path.resolve(pageDir)}, async ({bro
     fail('the copy button kept the focus');
   await game.press('7');
   await game.waitFor('*** prospectus ***');
+  // The game has presented the screen; the page hands its text over when it draws it, which
+  // would overwrite the rows put in below.
+  await until(page, () => Module.vortanScreenRows().includes('*** prospectus ***'), null,
+              'the prospectus in the copy');
 
   // Framing is not read aloud: a row of box drawing alone is not told, and a framed row only
   // with its words.

@@ -126,7 +126,8 @@
         var atDisplayFrame = function (time) {
           frame = null;
           // A frame that comes late (the page's thread was busy) shows the time it is drawn.
-          if (time >= frameDue) done(Math.max(time, performance.now() - FRAME_LATE_MILLIS));
+          var shown = Math.max(time, performance.now() - FRAME_LATE_MILLIS);
+          if (shown >= frameDue) done(shown);
           else frame = requestAnimationFrame(atDisplayFrame);
         };
         frame = requestAnimationFrame(atDisplayFrame);
