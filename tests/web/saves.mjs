@@ -173,11 +173,24 @@ await runPageTest('web saves', {'/': path.resolve(pageDir)}, async ({browser, ur
     ['falsus.vrt', 'non est ludus\r\n', null],
     ['duo.vrt', savedGame(37) + savedGame(38), null],
   ];
+  // The upload is the page's own button, in Latin as every word of the page: the browser's
+  // file field, whose words come in the browser's language ("Choose File"), is not shown. The
+  // first upload goes through the chooser that the button opens.
+  if (await third.page.$eval('#upload', (input) => input.getClientRects().length))
+    fail('the browser\'s file field is shown');
+  const uploadButton = await third.page.$eval('#upload-button', (button) => button.textContent);
+  if (uploadButton !== 'ludum inferre') fail(`the upload's button says ${uploadButton}`);
   for (const [name, content, keptAs] of kUploads) {
     const file = path.join(disk, name);
     fs.writeFileSync(file, content, 'latin1');
     await third.page.evaluate(() => { document.getElementById('saves-note').textContent = '?'; });
-    await (await third.page.$('#upload')).uploadFile(file);
+    if (name === kUploads[0][0]) {
+      const [chooser] = await Promise.all([third.page.waitForFileChooser({timeout: 10000}),
+                                           third.page.click('#upload-button')]);
+      await chooser.accept([file]);
+    } else {
+      await (await third.page.$('#upload')).uploadFile(file);
+    }
     if (keptAs) {
       await waitForOption(third, keptAs);
     } else {

@@ -452,6 +452,9 @@
     element('delete-yes').addEventListener('click', function () { answerDelete(true); });
     element('delete-no').addEventListener('click', function () { answerDelete(false); });
     element('upload').addEventListener('change', upload);
+    // The browser's file field would speak the browser's language ("Choose File"): the page's
+    // own button, in Latin, opens its chooser.
+    element('upload-button').addEventListener('click', function () { element('upload').click(); });
     // Another tab may have saved, uploaded or deleted meanwhile.
     window.addEventListener('focus', function () { refreshSaves(); });
     document.addEventListener('visibilitychange', function () {
