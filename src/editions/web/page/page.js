@@ -13,6 +13,7 @@
   var context2d = null;
   var image = null;
   var wake = null; // resolves the game's wait for a key
+  var frameWaitEnd = null; // resolves the game's wait for a display frame
   var ended = false;
   var running = false;  // the module is ready to be called
   var generator = false; // the game's tone generator exists
@@ -103,7 +104,7 @@
   };
 
   // A wait that ends at a display frame still ends this long after its time where no frame
-  // comes (the tab hidden meanwhile).
+  // comes (the browser holds its frames back).
   var FRAME_WAIT_SLACK_MILLIS = 50;
   // A display frame's callbacks come this long after its time, or it is late.
   var FRAME_LATE_MILLIS = 2;
@@ -120,6 +121,7 @@
         if (timer !== null) clearTimeout(timer);
         if (frame !== null) cancelAnimationFrame(frame);
         if (wake === done) wake = null;
+        if (frameWaitEnd === done) frameWaitEnd = null;
         resolve(value);
       }
       if (frameDue >= 0) {
@@ -132,6 +134,7 @@
         };
         frame = requestAnimationFrame(atDisplayFrame);
         timer = setTimeout(done, frameDue - performance.now() + FRAME_WAIT_SLACK_MILLIS, -1);
+        frameWaitEnd = done;
       } else if (millis >= 0) {
         timer = setTimeout(done, millis, -1);
       }
@@ -461,6 +464,8 @@
       var shown = document.visibilityState === 'visible';
       // Nobody sees a hidden tab: the game draws nothing there, and all of it when shown.
       if (running) Module._vortanPageShown(shown ? 1 : 0);
+      // A hidden tab has no display frames: the game waits for its time on the timers.
+      if (!shown && frameWaitEnd) frameWaitEnd(-1);
       if (shown) {
         refreshSaves();
         if (wake) wake(-1);
