@@ -10,6 +10,7 @@
 #include "career/game.h"
 #include "console/graphics.h"
 #include "console/pauses.h"
+#include "console/printing.h"
 #include "console/screen.h"
 #include "console/screen_text.h"
 #include "editions/web/web_device.h"
@@ -295,6 +296,27 @@ TEST(WebDevice, TheSweepShowsAtEachRefreshTheStepsDueAtItsTime) {
         EXPECT_GE(ahead, kDisplayFrameMicros - kSweepStepMicros) << "at " << micros;
         EXPECT_LE(ahead, kDisplayFrameMicros + kSweepStepMicros) << "at " << micros;
     }
+}
+
+// Counted pauses after a change (the victory's 45 flashes of 25 ms each) keep their length
+// on the page: the display's frames wake only the animation, or each flash would last until
+// the refresh after its time.
+TEST(WebDevice, ACountedPauseAfterAChangeLastsItsOwnTime) {
+    PageDevice p;
+    HeadlessToneOutput tones{p.device};
+    HeadlessFileSystem files;
+    ScriptedDice dice{p.device};
+    Game game{p.device, tones, files, dice};
+    const std::int64_t start = p.page.now;
+    constexpr int kFlashes = 45;
+    constexpr int kFlashSteps = 100;
+    for (int flash = 0; flash < kFlashes; ++flash) {
+        printText(game.console, flash % 2 == 0 ? "a" : "b", LineEnd::no);
+        countPause(game.console, kFlashSteps);
+    }
+    EXPECT_EQ(p.page.now - start, kFlashes * kFlashSteps * kCountPauseStepMicros);
+    EXPECT_GE(p.page.frames.size(), static_cast<std::size_t>(kFlashes) / 2)
+        << "the flashes are drawn";
 }
 
 TEST(WebDevice, AWaitForANewKeyPassesOverTheKeysAlreadyWaitingAndLeavesThem) {

@@ -59,6 +59,10 @@ class WebDevice : public Device {
     const Screen& shown() const { return shown_; }
 
     void present(const Screen& screen) override;
+    // A counted pause keeps its own length: the display's frames wake only the game's
+    // animation, and a pause ended at the next frame after its time would grow by up to a
+    // frame each time (the victory's flashes of 25 ms by a third).
+    void pauseBegins(std::int64_t /*micros*/) override { presentedSinceWait_ = false; }
     // Waits on the page's events until the deadline or the next key, keeping the blinking
     // going meanwhile.
     bool runUntil(std::int64_t deadlineMicros, bool stopAtNewKey) override;
