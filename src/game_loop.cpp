@@ -10,6 +10,7 @@
 #include "career/endings.h"
 #include "career/game.h"
 #include "career/main_menu.h"
+#include "console/sound.h"
 #include "opening/examination.h"
 #include "opening/intro.h"
 #include "records/about.h"
@@ -54,7 +55,8 @@ int runGame(Game& game, Next next) {
         while (next.screen != ScreenId::endProgram)
             next = kScreens[static_cast<int>(next.screen)](game, next.argument);
     } catch (const ProgramInterrupted& interrupted) {
-        return interrupted.status;
+        return interrupted.status; // at once, bell or not
     }
+    letBellRingOut(game.console, game.sound);
     return next.argument;
 }

@@ -131,4 +131,21 @@ TEST(QuitDialog, NoRedrawsTheWholeMenuAndIEndsWithTheFarewell) {
     EXPECT_EQ(t.device.bells, 2);
 }
 
+// The quit dialog's bell rings out before the program ends, also when its "i" was typed
+// ahead: a program that ended at once would cut the bell that is still sounding to nothing.
+TEST(QuitDialog, TheBellRingsOutBeforeTheProgramEnds) {
+    HeadlessDevice device;
+    HeadlessToneOutput tones{device, ToneHearing::heard};
+    HeadlessFileSystem files;
+    ScriptedDice dice{device};
+    Game game{device, tones, files, dice};
+    game.career.age = 16;
+    device.typeText("fi");
+    EXPECT_EQ(runGame(game, {ScreenId::mainMenu}), 0);
+    ASSERT_FALSE(tones.sounded().empty());
+    const SoundedTone& bell = tones.sounded().front();
+    EXPECT_EQ(bell.tone, kBellTone);
+    EXPECT_GE(device.nowMicros(), bell.startMicros + kBellTone.units * kToneUnitMicros);
+}
+
 } // namespace

@@ -63,6 +63,11 @@ void beepUnlessRinging(Console& console, Sound& sound) {
     beep(console, sound);
 }
 
+void letBellRingOut(Console& console, Sound& sound) {
+    if (!sound.bellQueuedLast) return;
+    waitFor(console, sound.output, [&] { return sound.output.unfinished() == 0; });
+}
+
 void playMusic(Console& console, Sound& sound, std::string_view tune) {
     presentScreen(console);
     const MusicReading reading = readMusicString(tune, sound.music);

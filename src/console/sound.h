@@ -25,6 +25,9 @@ void beep(Console& console, Sound& sound);
 // key before, say), which then answers this key too. So keys typed or pasted faster than a
 // bell lasts never wait for one bell after another.
 void beepUnlessRinging(Console& console, Sound& sound);
+// Waits while a bell is still ringing, so that a program that ends right after one (its
+// answer typed ahead) does not cut it off; a tune still playing is left to end with it.
+void letBellRingOut(Console& console, Sound& sound);
 // Plays a tune in the music notation (foreground: returns when its last note has begun).
 void playMusic(Console& console, Sound& sound, std::string_view tune);
 // A tone of the given frequency for the given number of clock ticks of 1/18.2 s.
