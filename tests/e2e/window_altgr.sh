@@ -9,8 +9,7 @@ export ASAN_OPTIONS=detect_leaks=0
 start_display
 export LC_ALL=C.UTF-8
 start_window "$1" --window --mute
-# Only while the game holds the display: an X server that loses its last client starts
-# anew, with its own keymap.
+# Once the game holds the display (the harness's Xvfb never resets, so it keeps the keymap).
 setxkbmap de || fail "no German keymap (setxkbmap de)"
 altgr() { xdotool key --delay 40 "ISO_Level3_Shift+$1"; }
 

@@ -32,10 +32,12 @@ wait_until() {
 }
 
 # A display of its own (of the size given, 1024x768 without one): Xvfb picks a free number
-# and writes it to descriptor 3.
+# and writes it to descriptor 3. -noreset: by default the server starts anew whenever its last
+# client leaves, as each of wait_until's xdotool probes does before the game connects, and a
+# game connecting during that reset finds no display ("x11 not available") or loses its window.
 start_display() {
     rm -f "$work/display" # a display started before wrote its number there
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     wait_until test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$(head -n 1 "$work/display")"
