@@ -6,6 +6,10 @@
 # install the missing ones, except inside a package build (DEB_BUILD_OPTIONS or DESTDIR set)
 # or with NO_DEPS=1.
 JOBS ?= $(shell nproc)
+# ctest runs two tests more at a time than there are processors: most script tests wait for a
+# game in tmux, a browser or a display for much of their time (on 2 processors the tests take
+# about two thirds of the time so).
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 2 )))
 PREFIX ?= /usr/local
 export VORTAN_NO_DEPS := $(if $(NO_DEPS),1,$(VORTAN_NO_DEPS))
 
@@ -30,7 +34,7 @@ play: all
 test: deps-test web-test-page node-tests
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVORTAN_SANITIZE=ON -DVORTAN_BENCH=ON
 	cmake --build build-test -j $(JOBS)
-	cd build-test && ctest --output-on-failure -j $(JOBS)
+	cd build-test && ctest --output-on-failure -j $(TEST_JOBS)
 	JOBS=$(JOBS) bash bench/fuzz.sh --check
 
 # cmake --install reads DESTDIR from the environment.
