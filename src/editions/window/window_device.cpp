@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include "console/display_kind.h"
 #include "console/exit_status.h"
 #include "devices/posix_helpers.h"
+#include "editions/window/late_wake_ups.h"
 #include "editions/window/no_display.h"
 #include "editions/window/window_keys.h"
 #include "editions/window/window_picture.h"
@@ -68,6 +70,7 @@ WindowDevice::WindowDevice(const WindowOptions& options) : options_(options), pa
 
 WindowDevice::~WindowDevice() {
     SDL_StopTextInput();
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") forgiveLateWakeUps();
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
