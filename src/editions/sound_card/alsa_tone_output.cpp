@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "devices/posix_helpers.h"
+#include "editions/sound_card/card_recheck.h"
 
 namespace {
 
 // The card's buffer, about 43 ms: four periods of about 11 ms, each shorter than the siren's
 // shortest tone, which must be queued while the one before it sounds.
 constexpr unsigned kLatencyMicros = 42'667;
-// A waiting producer sleeps until about the next period, within these bounds.
-constexpr std::int64_t kLongestRecheckMicros = 20000;
-constexpr std::int64_t kShortestRecheckMicros = 250;
 
 } // namespace
 
@@ -55,10 +53,8 @@ AlsaToneOutput::~AlsaToneOutput() {
 }
 
 std::int64_t AlsaToneOutput::recheckMicros() {
-    // The queue moves when the next period is rendered, about one period after the last.
-    const std::int64_t next = lastBlock_.load(std::memory_order_relaxed) +
-                              std::int64_t{periodFrames_} * 1'000'000 / sampleRate();
-    return std::clamp(next - steadyMicros(), kShortestRecheckMicros, kLongestRecheckMicros);
+    return recheckAfterBlock(lastBlock_.load(std::memory_order_relaxed), periodFrames_,
+                             sampleRate());
 }
 
 // Writes a whole period; an underrun is recovered from and the rest written. False when the

@@ -4,15 +4,13 @@
 #include <algorithm>
 
 #include "devices/posix_helpers.h"
+#include "editions/sound_card/card_recheck.h"
 
 namespace {
 
 // 512 samples, about 11 ms: shorter than the siren's shortest tone, which must be queued
 // while the one before it sounds.
 constexpr int kRequestedBufferFrames = 512;
-// A waiting producer sleeps until about the next callback, within these bounds.
-constexpr std::int64_t kLongestRecheckMicros = 20000;
-constexpr std::int64_t kShortestRecheckMicros = 250;
 
 extern "C" void audioCallback(void* user, Uint8* stream, int bytes) {
     static_cast<SdlToneOutput*>(user)->fill(reinterpret_cast<std::int16_t*>(stream),
@@ -62,10 +60,8 @@ SdlToneOutput::~SdlToneOutput() {
 }
 
 std::int64_t SdlToneOutput::recheckMicros() {
-    // The queue moves when the callback runs next, about one block after the last.
-    const std::int64_t next = lastCallback_.load(std::memory_order_relaxed) +
-                              std::int64_t{bufferFrames_} * 1'000'000 / sampleRate();
-    return std::clamp(next - steadyMicros(), kShortestRecheckMicros, kLongestRecheckMicros);
+    return recheckAfterBlock(lastCallback_.load(std::memory_order_relaxed), bufferFrames_,
+                             sampleRate());
 }
 
 void SdlToneOutput::fill(std::int16_t* samples, int frames) {
