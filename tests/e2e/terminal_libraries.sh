@@ -10,6 +10,14 @@ binary=$(realpath "$1")
 
 # The shared objects a process maps, one name a line.
 libraries() { awk '$6 ~ /\.so/ { n = split($6, p, "/"); print p[n] }' "/proc/$1/maps" | sort -u; }
+# Waits up to 10 s for the game to map a library of that pattern (the card opens after the
+# first screen, on a thread of its own).
+wait_for_library() {
+    for ((i = 0; i < 100; i++)); do
+        libraries "$1" | grep -q "$2" && return
+        sleep 0.1
+    done
+}
 
 start_game "$binary" --mute
 wait_for "grex operis VORTAN"
@@ -26,10 +34,7 @@ echo 'pcm.!default { type file; slave.pcm "null"; file "/dev/null"; format "raw"
 E2E_ENV="HOME=$e2e_dir/home" start_game "$binary"
 wait_for "grex operis VORTAN"
 pid=$(game_pid)
-for ((i = 0; i < 100; i++)); do
-    libraries "$pid" | grep -q '^libvortan-alsa\.so$' && break
-    sleep 0.1
-done
+wait_for_library "$pid" '^libvortan-alsa\.so$'
 libraries "$pid" | grep -q '^libasound\.so' || fail "with ALSA, no libasound: $(libraries "$pid" | tr '\n' ' ')"
 ! libraries "$pid" | grep -q '^libSDL2' || fail "with ALSA, SDL as well"
 
@@ -37,10 +42,7 @@ libraries "$pid" | grep -q '^libasound\.so' || fail "with ALSA, no libasound: $(
 E2E_ENV="SDL_AUDIODRIVER=dummy ALSA_CONFIG_PATH=/dev/null" start_game "$binary"
 wait_for "grex operis VORTAN"
 pid=$(game_pid)
-for ((i = 0; i < 100; i++)); do
-    libraries "$pid" | grep -q '^libSDL2' && break
-    sleep 0.1
-done
+wait_for_library "$pid" '^libSDL2'
 libraries "$pid" | grep -q '^libvortan-sdl\.so$' || fail "with sound, no SDL module: $(libraries "$pid" | tr '\n' ' ')"
 libraries "$pid" | grep -q '^libSDL2' || fail "with sound, no SDL"
 
